@@ -1,0 +1,23 @@
+// The installer's argument string: section name, script folder, archive folder
+// and installation folder, separated by commas.
+#pragma once
+
+#include <cstddef>
+
+constexpr std::size_t kFieldCapacity = 256;
+
+struct Arguments {
+  char sectionName[kFieldCapacity];
+  char scriptFolder[kFieldCapacity];
+  char archiveFolder[kFieldCapacity];
+  char installationFolder[kFieldCapacity];
+};
+
+// Splits the argument string into its four fields; missing fields are empty and
+// whatever follows a fourth comma is ignored. False, with nothing written, when
+// the string is longer than 255 characters.
+bool SplitArguments(const char* argumentString, Arguments& arguments);
+
+// The drive number of a path: its first character as a signed 8-bit code minus 64
+// (A is 1), unchecked.
+int GetDriveNumber(const char* path);

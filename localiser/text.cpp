@@ -1,0 +1,56 @@
+#include "text.h"
+
+void SplitAtCommas(char* text) {
+  for (; *text != '\0'; ++text) {
+    if (*text == ',') *text = '\0';
+  }
+}
+
+void AppendBackslash(char* path) {
+  std::size_t length = 0;
+  while (path[length] != '\0') ++length;
+  if (length > 0 && path[length - 1] == '\\') return;
+  path[length] = '\\';
+  path[length + 1] = '\0';
+}
+
+namespace {
+
+bool IsDecimalSpace(char c) { return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == ' '; }
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+std::int32_t ParseDecimal(const char* text) {
+  while (IsDecimalSpace(*text)) ++text;
+  bool negative = false;
+  if (*text == '+' || *text == '-') {
+    negative = *text == '-';
+    ++text;
+  }
+  // Unsigned arithmetic gives the modulo 2^32 wrap without undefined behaviour.
+  std::uint32_t value = 0;
+  for (; *text >= '0' && *text <= '9'; ++text) value = value * 10u + static_cast<std::uint32_t>(*text - '0');
+  if (negative) value = 0u - value;
+  return static_cast<std::int32_t>(value);
+}
+
+std::size_t BoundedLength(const char* text, std::size_t limit) {
+  std::size_t length = 0;
+  while (length < limit && text[length] != '\0') ++length;
+  return length;
+}
+
+bool EqualsIgnoringCase(const char* a, const char* b) {
+  for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+    if (LowerAscii(*a) != LowerAscii(*b)) return false;
+  }
+  return *a == *b;
+}
+
+bool Equals(const char* a, const char* b) {
+  for (; *a != '\0' && *a == *b; ++a, ++b) {
+  }
+  return *a == *b;
+}

@@ -1,0 +1,15 @@
+#include "unzip_binding.h"
+
+#include "text.h"
+
+UnzipBinding g_unzipBinding;
+
+int LoadUnzipLibrary(const char* folder, HMODULE* module, DunzipEntry* entry) {
+  char libraryPath[256];
+  // A folder too long for the whole path is never loaded under a cut path.
+  *module = JoinPath(libraryPath, folder, "DUNZIP32.DLL") ? LoadLibraryA(libraryPath) : nullptr;
+  *entry = *module != nullptr
+               ? reinterpret_cast<DunzipEntry>(reinterpret_cast<void*>(GetProcAddress(*module, "dunzip")))
+               : nullptr;
+  return 1;
+}

@@ -1,0 +1,42 @@
+#include "working_environment.h"
+
+#include <windows.h>
+
+bool ChangeDirectory(const char* folder) {
+  if (!SetCurrentDirectoryA(folder)) return false;
+  char current[MAX_PATH];
+  const DWORD length = GetCurrentDirectoryA(sizeof current, current);
+  if (length == 0 || length >= sizeof current) return false;
+  if ((current[0] == '\\' && current[1] == '\\') || (current[0] == '/' && current[1] == '/')) return true;
+
+  char drive = current[0];
+  if (drive >= 'a' && drive <= 'z') drive = static_cast<char>(drive - 'a' + 'A');
+  const char variable[] = {'=', drive, ':', '\0'};
+  return SetEnvironmentVariableA(variable, current) != FALSE;
+}
+
+bool ChangeDrive(int driveNumber) {
+  if (driveNumber < 1 || driveNumber > 31) return false;
+  const char drive[] = {static_cast<char>(driveNumber + 64), ':', '\0'};
+  return SetCurrentDirectoryA(drive) != FALSE;
+}
+
+namespace {
+
+// A folder that the 255-character query could not hold is left empty, never cut.
+void KeepFolderIfItFits(UINT length, char (&folder)[256]) {
+  if (length == 0 || length >= 255) folder[0] = '\0';
+}
+
+}  // namespace
+
+void GetWindowsFolders(char (&windowsFolder)[256], char (&systemFolder)[256]) {
+  KeepFolderIfItFits(GetWindowsDirectoryA(windowsFolder, 255), windowsFolder);
+  KeepFolderIfItFits(GetSystemDirectoryA(systemFolder, 255), systemFolder);
+}
+
+void GetLanguageCode(char (&languageCode)[kLanguageCodeCapacity]) {
+  char value[kLanguageCodeCapacity];
+  GetProfileStringA("intl", "sLanguage", "eng", value, sizeof value);
+  wsprintfA(languageCode, "%s", value);
+}
