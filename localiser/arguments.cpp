@@ -5,19 +5,13 @@
 bool SplitArguments(const char* argumentString, Arguments& arguments) {
   char copy[kFieldCapacity];
   if (!CopyText(copy, argumentString)) return false;
-  const std::size_t length = BoundedLength(copy, kFieldCapacity);
-  SplitAtCommas(copy);
-
-  using Field = char(Arguments::*)[kFieldCapacity];
-  const Field fields[] = {&Arguments::sectionName, &Arguments::scriptFolder, &Arguments::archiveFolder,
-                          &Arguments::installationFolder};
-  std::size_t position = 0;
-  for (Field field : fields) {
-    // A field missing from a short string is empty; nothing past its end is read.
-    const char* text = position <= length ? copy + position : "";
-    CopyText(arguments.*field, text);  // always fits: every field is part of the copy
-    position += BoundedLength(text, kFieldCapacity) + 1;
-  }
+  const char* fields[4];
+  SplitFields(copy, sizeof copy, fields, 4);
+  // Every field is part of the copy, so each fits its own buffer of the same size.
+  CopyText(arguments.sectionName, fields[0]);
+  CopyText(arguments.scriptFolder, fields[1]);
+  CopyText(arguments.archiveFolder, fields[2]);
+  CopyText(arguments.installationFolder, fields[3]);
   return true;
 }
 

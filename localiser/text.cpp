@@ -6,6 +6,16 @@ void SplitAtCommas(char* text) {
   }
 }
 
+void SplitFields(char* text, std::size_t capacity, const char** fields, std::size_t count) {
+  const std::size_t length = BoundedLength(text, capacity);
+  SplitAtCommas(text);
+  std::size_t position = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    fields[i] = position <= length ? text + position : "";
+    position += BoundedLength(fields[i], capacity) + 1;
+  }
+}
+
 void AppendBackslash(char* path) {
   std::size_t length = 0;
   while (path[length] != '\0') ++length;

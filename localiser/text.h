@@ -8,6 +8,11 @@
 // Every comma before the terminator becomes a terminator.
 void SplitAtCommas(char* text);
 
+// Applies SplitAtCommas to the text (of at most capacity - 1 characters) and points
+// each of the count fields at its part; fields missing from a short text are "",
+// and nothing past the text's terminator is read.
+void SplitFields(char* text, std::size_t capacity, const char** fields, std::size_t count);
+
 // Appends a backslash unless the path already ends in one; the caller's buffer
 // has room for one more character.
 void AppendBackslash(char* path);

@@ -49,7 +49,6 @@ void LocaliserTest::InstallDouble() {
   callCount_ = ProcAddress<DoubleCallCountFn>(double_, "DoubleCallCount");
   getCall_ = ProcAddress<DoubleGetCallFn>(double_, "DoubleGetCall");
   ASSERT_TRUE(reset_ && script_ && callCount_ && getCall_) << "the double lacks its control functions";
-  reset_();
 }
 
 void LocaliserTest::InstallDoubleWithoutEntry() {
@@ -64,6 +63,8 @@ std::string LocaliserTest::Arguments(const std::string& section) const {
 }
 
 int LocaliserTest::Run(const std::string& argumentString) { return startLocaliser_(argumentString.c_str()); }
+
+void LocaliserTest::ResetDouble() { reset_(); }
 
 void LocaliserTest::Script(int call, int result, int writeOffset, std::int32_t writeValue) {
   script_(call, result, writeOffset, writeValue);

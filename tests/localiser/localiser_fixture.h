@@ -42,6 +42,7 @@ class LocaliserTest : public ::testing::Test {
   std::string Arguments(const std::string& section) const;
   int Run(const std::string& argumentString);
 
+  void ResetDouble();
   void Script(int call, int result, int writeOffset = -1, std::int32_t writeValue = 0);
   std::vector<Call> Calls();
 

@@ -1,0 +1,28 @@
+// The paths of one attempt: where the archive is, which member is wanted and the
+// folder the member goes to.
+#pragma once
+
+#include <cstddef>
+
+// Longer paths could not be opened through the ANSI interface anyway.
+constexpr std::size_t kPathCapacity = 260;
+// Every folder a keyword gives: the installation folder (255), or the System
+// folder (254) with its driver sub-folder.
+constexpr std::size_t kDestinationCapacity = 255 + sizeof("\\spool\\drivers\\w32x86");
+
+// folder, backslash, then subFolder and backslash unless it reads "NULL" in any
+// letter case, then the key. False when the path does not fit.
+bool BuildMemberPath(char (&memberPath)[kPathCapacity], const char* folder, const char* subFolder, const char* key);
+
+struct FolderSet {
+  const char* installationFolder;
+  const char* systemFolder;
+  const char* windowsFolder;
+};
+
+enum class DestinationUpdate { kUnchanged, kChanged, kTooLong };
+
+// The folder the keyword names, compared exactly; an unknown keyword leaves the
+// destination as it was.
+DestinationUpdate UpdateDestinationFolder(char (&destinationFolder)[kDestinationCapacity], const char* keyword,
+                                          const FolderSet& folders);
