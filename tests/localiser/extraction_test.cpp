@@ -176,32 +176,8 @@ const RunCase kRunCases[] = {
      {}},
 };
 
-std::string SystemFolder() {
-  char folder[MAX_PATH];
-  GetSystemDirectoryA(folder, sizeof folder);
-  return folder;
-}
-
-std::string WindowsFolder() {
-  char folder[MAX_PATH];
-  GetWindowsDirectoryA(folder, sizeof folder);
-  return folder;
-}
-
 class ExtractionRunTest : public LocaliserTest {
  protected:
-  std::string Expand(std::string text) const {
-    const std::pair<const char*, std::string> placeholders[] = {
-        {"$A", archiveFolder_}, {"$I", installationFolder_}, {"$S", SystemFolder()}, {"$W", WindowsFolder()}};
-    for (const auto& [placeholder, folder] : placeholders) {
-      for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at)) {
-        text.replace(at, 2, folder);
-        at += folder.size();
-      }
-    }
-    return text;
-  }
-
   ScopedLanguage language_{"deu"};
 };
 
@@ -239,5 +215,107 @@ TEST_F(ExtractionRunTest, WorksThroughTheLadderOfEveryCase) {
       EXPECT_EQ(shown.style, static_cast<UINT>(MB_OKCANCEL | MB_ICONINFORMATION));
     }
     for (const char* archive : row.archivesPresent) DeleteFileA((archiveFolder_ + "\\" + archive).c_str());
+  }
+}
+
+TEST_F(ExtractionRunTest, FillsTheRecordWithItsDefaultsAtTheStartOfEveryRun) {
+  InstallDouble();
+  WriteScript(
+      "[S]\n"
+      "a.txt=main.zip,NULL,NULL,FALL,INSTALLDIR,1,Disk 1,2,Disk 2\n"
+      "b.txt=main.zip,NULL,NULL,FALL,INSTALLDIR,1,Disk 1,2,Disk 2\n"
+      "c.txt=main.zip,NULL,NULL,FALL,INSTALLDIR,1,Disk 1,2,Disk 2\n");
+  Script(0, 0, 44, 0x1234);  // a field the run never writes: it must survive
+  Script(1, 0, 36, 77);      // a field the run writes before every call
+  ASSERT_EQ(Run(Arguments("S")), 0);
+  const std::vector<Call> calls = Calls();
+  ASSERT_EQ(calls.size(), 3u);
+
+  const struct {
+    int offset;
+    std::int32_t value;
+  } firstCall[] = {
+      {0, 142}, {4, 8},   {20, -1}, {28, 0},  {32, 0},  {36, 1},  {40, 1},  {44, 0},  {48, 1},  {52, 1}, {56, 1},
+      {60, 0},  {64, 0},  {68, 0},  {72, 0},  {76, 0},  {80, 0},  {84, 0},  {88, 0},  {92, 0},  {96, 0}, {100, 0},
+      {104, 0}, {110, 0}, {114, 0}, {118, 0}, {122, 0}, {126, 0}, {130, 0}, {134, 0}, {138, 0},
+  };
+  for (const auto& field : firstCall) {
+    EXPECT_EQ(calls[0].Int32At(field.offset), field.value) << "offset " << field.offset;
+  }
+  EXPECT_EQ(calls[0].Int16At(108), 0);
+  EXPECT_EQ(calls[0].emptyText, "") << "offset 12 points at an empty text";
+  EXPECT_EQ(calls[1].Int32At(12), calls[0].Int32At(12)) << "always the same static text";
+
+  EXPECT_EQ(calls[1].Int32At(44), 0x1234) << "kept from the call before";
+  EXPECT_EQ(calls[2].Int32At(44), 0x1234) << "kept across keys";
+  EXPECT_EQ(calls[2].Int32At(36), 1) << "written again before every call";
+
+  ResetDouble();
+  ASSERT_EQ(Run(Arguments("S")), 0);
+  const std::vector<Call> again = Calls();
+  ASSERT_EQ(again.size(), 3u);
+  EXPECT_EQ(again[0].Int32At(44), 0) << "the next run starts from the defaults";
+}
+
+TEST_F(ExtractionRunTest, NothingToWorkOnMeansNoCall) {
+  InstallDouble();
+  const struct {
+    const char* name;
+    const char* script;  // nullptr: no script at all
+  } cases[] = {
+      /* 0 */ {"missing script", nullptr},
+      /* 1 */ {"missing section", "[T]\na.txt=main.zip,NULL,NULL,F,INSTALLDIR,1,D,1,D\n"},
+      /* 2 */ {"empty section", "[S]\n[T]\na.txt=main.zip,NULL,NULL,F,INSTALLDIR,1,D,1,D\n"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    DeleteFileA((scriptFolder_ + "\\MERAVINT.INI").c_str());
+    if (row.script != nullptr) WriteScript(row.script);
+    ResetDouble();
+    EXPECT_EQ(Run(Arguments("S")), 0);
+    EXPECT_EQ(Calls().size(), 0u);
+  }
+}
+
+TEST_F(ExtractionRunTest, SkipsAnEntryWhosePathsDoNotFitWithoutCuttingThem) {
+  InstallDouble();
+  // The archive folder is some 40 characters long; these names take the paths
+  // past 259 characters.
+  const std::string longName(240, 'n');
+  const std::string longFolder(250, 'f');
+  const std::string next = "z.txt=main.zip,NULL,NULL,FALL,INSTALLDIR,1,Disk 1,2,Disk 2\n";
+  const struct {
+    const char* name;
+    std::string entry;
+    std::vector<int> results;
+    std::vector<std::string> members;  // of the calls made, the last one for z.txt
+  } cases[] = {
+      /* 0 */ {"archive path", "a.txt=" + longName + ".zip,NULL,NULL,FALL,INSTALLDIR,1,D,1,D\n", {0}, {"deu\\z.txt"}},
+      /* 1 */
+      {"language member path", "a.txt=main.zip,NULL," + longFolder + ",FALL,INSTALLDIR,1,D,1,D\n", {0}, {"deu\\z.txt"}},
+      /* 2 */
+      {"fall-back member path after 11",
+       "a.txt=main.zip,NULL,sub," + longFolder + ",INSTALLDIR,1,D,1,D\n",
+       {11, 0},
+       {"deu\\sub\\a.txt", "deu\\z.txt"}},
+      /* 3 */
+      {"alternative archive path after 11",
+       "a.txt=main.zip," + longName + ",NULL,F,INSTALLDIR,1,D,1,D\n",
+       {11, 0},
+       {"deu\\a.txt", "deu\\z.txt"}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    WriteScript("[S]\n" + row.entry + next);
+    ResetDouble();
+    for (std::size_t i = 0; i < row.results.size(); ++i) Script(static_cast<int>(i), row.results[i]);
+    EXPECT_EQ(Run(Arguments("S")), 0);
+    const std::vector<Call> calls = Calls();
+    ASSERT_EQ(calls.size(), row.members.size());
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      EXPECT_EQ(calls[i].memberPath, row.members[i]);
+      EXPECT_EQ(calls[i].archivePath, archiveFolder_ + "\\main.zip");
+      EXPECT_EQ(calls[i].destinationFolder, installationFolder_);
+    }
   }
 }

@@ -9,6 +9,18 @@ std::string MeravintDllPath() { return WinePathOf(MERAVINT_DLL); }
 std::string DoubleDllPath() { return WinePathOf(DUNZIP_DOUBLE_DLL); }
 std::string DoubleWithoutEntryDllPath() { return WinePathOf(DUNZIP_WITHOUT_ENTRY_DLL); }
 
+std::string SystemFolder() {
+  char folder[MAX_PATH];
+  GetSystemDirectoryA(folder, sizeof folder);
+  return folder;
+}
+
+std::string WindowsFolder() {
+  char folder[MAX_PATH];
+  GetWindowsDirectoryA(folder, sizeof folder);
+  return folder;
+}
+
 std::int32_t Call::Int32At(int offset) const {
   std::int32_t value;
   std::memcpy(&value, record.data() + offset, sizeof value);
@@ -63,6 +75,18 @@ std::string LocaliserTest::Arguments(const std::string& section) const {
 }
 
 int LocaliserTest::Run(const std::string& argumentString) { return startLocaliser_(argumentString.c_str()); }
+
+std::string LocaliserTest::Expand(std::string text) const {
+  const std::pair<const char*, std::string> placeholders[] = {
+      {"$A", archiveFolder_}, {"$I", installationFolder_}, {"$S", SystemFolder()}, {"$W", WindowsFolder()}};
+  for (const auto& [placeholder, folder] : placeholders) {
+    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at)) {
+      text.replace(at, 2, folder);
+      at += folder.size();
+    }
+  }
+  return text;
+}
 
 void LocaliserTest::ResetDouble() { reset_(); }
 

@@ -42,6 +42,9 @@ class LocaliserTest : public ::testing::Test {
   std::string Arguments(const std::string& section) const;
   int Run(const std::string& argumentString);
 
+  // Replaces $A, $I, $S and $W by the archive, installation, System and Windows folders.
+  std::string Expand(std::string text) const;
+
   void ResetDouble();
   void Script(int call, int result, int writeOffset = -1, std::int32_t writeValue = 0);
   std::vector<Call> Calls();
@@ -72,6 +75,8 @@ class ScopedLanguage {
   char saved_[256];
 };
 
+std::string SystemFolder();
+std::string WindowsFolder();
 std::string DoubleDllPath();
 std::string DoubleWithoutEntryDllPath();
 std::string MeravintDllPath();

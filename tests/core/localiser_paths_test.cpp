@@ -1,0 +1,61 @@
+// Boundaries of the attempt's paths and of the entry split, natively under the
+// sanitizers: a read or write past a buffer fails the run.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "attempt_paths.h"
+#include "file_entry.h"
+
+TEST(SplitFileEntry, ReadsNineFieldsAndNothingPastTheValue) {
+  char value[kValueCapacity];
+  std::memset(value, 'v', sizeof value);
+  value[sizeof value - 1] = '\0';
+  value[0] = 'a';
+  value[1] = ',';
+  const FileEntry full = SplitFileEntry(value);
+  EXPECT_STREQ(full.archiveName, "a");
+  EXPECT_EQ(std::strlen(full.alternativeArchiveName), sizeof value - 3);
+  EXPECT_STREQ(full.alternativeDiskLabel, "");
+
+  char ten[kValueCapacity] = "1,2,3,4,5,6,7,8,9,10";
+  const FileEntry entry = SplitFileEntry(ten);
+  EXPECT_STREQ(entry.fallbackFolder, "4");
+  EXPECT_STREQ(entry.alternativeDiskLabel, "9");
+}
+
+TEST(BuildMemberPath, FitsUpTo259CharactersAndRefusesMore) {
+  char path[kPathCapacity];
+  const std::string key255(255, 'k');
+  EXPECT_TRUE(BuildMemberPath(path, "eng", "NULL", key255.c_str()));
+  EXPECT_EQ(std::strlen(path), 259u);
+  EXPECT_FALSE(BuildMemberPath(path, "engl", "NULL", key255.c_str()));
+  EXPECT_FALSE(BuildMemberPath(path, "eng", "s", key255.c_str()));
+
+  EXPECT_TRUE(BuildMemberPath(path, "eng\\", "nUlL", "a.txt"));
+  EXPECT_STREQ(path, "eng\\a.txt");
+  EXPECT_TRUE(BuildMemberPath(path, "eng", "", "a.txt"));
+  EXPECT_STREQ(path, "eng\\a.txt");
+  EXPECT_TRUE(BuildMemberPath(path, "", "sub\\", "a.txt"));
+  EXPECT_STREQ(path, "\\sub\\a.txt");
+}
+
+TEST(UpdateDestinationFolder, HoldsEveryFolderAKeywordCanGive) {
+  const std::string system254 = "C:\\" + std::string(251, 's');
+  const std::string install255 = "C:\\" + std::string(252, 'i');
+  const FolderSet folders{install255.c_str(), system254.c_str(), "C:\\WIN"};
+  char destination[kDestinationCapacity] = "before";
+
+  EXPECT_EQ(UpdateDestinationFolder(destination, "INSTALLDIR ", folders), DestinationUpdate::kUnchanged);
+  EXPECT_STREQ(destination, "before");
+  EXPECT_EQ(UpdateDestinationFolder(destination, "NT40DRIVERSDIR", folders), DestinationUpdate::kChanged);
+  EXPECT_EQ(destination, system254 + "\\spool\\drivers\\w32x86");
+  EXPECT_EQ(UpdateDestinationFolder(destination, "INSTALLDIR", folders), DestinationUpdate::kChanged);
+  EXPECT_EQ(destination, install255);
+
+  const std::string tooLong(300, 'x');
+  const FolderSet unusual{tooLong.c_str(), tooLong.c_str(), tooLong.c_str()};
+  EXPECT_EQ(UpdateDestinationFolder(destination, "WINDOWSDIR", unusual), DestinationUpdate::kTooLong);
+  EXPECT_EQ(destination, install255) << "left as it was";
+}
