@@ -1,0 +1,55 @@
+#include <shlobj.h>
+#include <windows.h>
+
+#include "browse_callback.h"
+#include "browse_results.h"
+#include "chosen_printer.h"
+#include "item_path.h"
+#include "tolvanek.h"
+
+namespace {
+
+constexpr UINT kPrintersWithStatusLine = BIF_BROWSEFORPRINTER | BIF_STATUSTEXT;
+
+// The installer's buffers as what the interface promises them to be.
+CallerText& AsCallerText(char* buffer) { return *reinterpret_cast<CallerText*>(buffer); }
+
+}  // namespace
+
+int __cdecl TOLVANEK_LookForNetworkPrinters(HWND hwndOwner, char* lpszServerName, char* lpszPortName) {
+  IMalloc* allocator = nullptr;
+  if (FAILED(SHGetMalloc(&allocator))) return kAllocatorNotObtained;
+
+  BROWSEINFOA description;
+  ZeroMemory(&description, sizeof description);
+  // Without the Network folder the dialog starts at the top of the namespace.
+  LPITEMIDLIST root = nullptr;
+  SHGetSpecialFolderLocation(hwndOwner, CSIDL_NETWORK, &root);
+
+  char displayName[MAX_PATH];
+  description.hwndOwner = hwndOwner;
+  description.pidlRoot = root;
+  description.pszDisplayName = displayName;
+  description.lpszTitle = " ";
+  description.ulFlags = kPrintersWithStatusLine;
+  description.lpfn = BrowseCallback;
+  description.lParam = 0;
+
+  int result = kNothingChosen;
+  SetLastError(ERROR_SUCCESS);
+  LPITEMIDLIST chosen = SHBrowseForFolderA(&description);
+  char printerPath[MAX_PATH];
+  if (chosen != nullptr && PathOfItem(chosen, printerPath)) result = kPrinterChosen;
+
+  if (result == kNothingChosen) {
+    MessageBoxA(nullptr, "SHGetPathFromIDList Failure", "TOLVANEK", MB_OK);
+  } else {
+    result = ReadChosenPrinter(printerPath, AsCallerText(lpszServerName), AsCallerText(lpszPortName));
+  }
+
+  // Free allows a null list, as after a cancel.
+  allocator->Free(root);
+  allocator->Free(chosen);
+  allocator->Release();
+  return result;
+}

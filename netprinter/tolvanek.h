@@ -1,0 +1,29 @@
+// TOLVANEK, the network printer library: tells the installer whether a network
+// is present, and lets the user pick a network printer in the shell's browse
+// dialog.
+#pragma once
+
+#include <windows.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// 0 when the networking layer reports that no network is present or started;
+// 1 otherwise.
+int __cdecl TOLVANEK_CheckIfNetworkPresent(void);
+
+// Shows the printer browse dialog owned by hwndOwner. lpszServerName and
+// lpszPortName hold at least MAX_PATH characters each. Results:
+//   0  the chosen printer's server name and port name (or its path when it has
+//      no port name) were written;
+//  -1  the shell allocator was not obtained, no dialog was shown;
+//  -2  nothing was chosen or the choice gave no path (after a message box);
+//  -3  the printer did not open: "" and the printer path were written;
+//  -4  its information was not obtained or its names do not fit.
+// Only the results 0 and -3 write the buffers.
+int __cdecl TOLVANEK_LookForNetworkPrinters(HWND hwndOwner, char* lpszServerName, char* lpszPortName);
+
+#ifdef __cplusplus
+}
+#endif

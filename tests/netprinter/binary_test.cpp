@@ -1,0 +1,72 @@
+// The shipped file as the installer and Windows see it: exports, imports, version.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "pe_image.h"
+#include "tolvanek_library.h"
+
+TEST(TolvanekBinary, ExportsTheTwoFunctionsByNameAndOrdinalUnderTheModuleName) {
+  HMODULE module = LoadLibraryA(TolvanekDllPath().c_str());
+  ASSERT_NE(module, nullptr);
+  const ExportDirectory exports = ReadExportDirectory(module);
+  EXPECT_EQ(exports.moduleName, "tolvanek.dll");
+  EXPECT_EQ(exports.functionCount, 2u);
+  ASSERT_EQ(exports.names.size(), 2u);
+  EXPECT_EQ(exports.names[0].name, "TOLVANEK_CheckIfNetworkPresent");
+  EXPECT_EQ(exports.names[0].ordinal, 1u);
+  EXPECT_EQ(exports.names[1].name, "TOLVANEK_LookForNetworkPrinters");
+  EXPECT_EQ(exports.names[1].ordinal, 2u);
+  for (const char* internal : {"BrowseCallback", "GetPrinterDriverName", "DllMain"}) {
+    EXPECT_EQ(GetProcAddress(module, internal), nullptr) << internal << " is exported";
+  }
+  for (const std::string& dll : ImportedDllNames(module)) EXPECT_TRUE(IsSystemDll(dll)) << "imports " << dll;
+  EXPECT_TRUE(FreeLibrary(module));
+}
+
+namespace {
+
+DWORD WINAPI ReturnSeven(LPVOID) { return 7; }
+
+}  // namespace
+
+TEST(TolvanekBinary, AcceptsThreadsStartingAndEndingWhileLoaded) {
+  HMODULE module = LoadLibraryA(TolvanekDllPath().c_str());
+  ASSERT_NE(module, nullptr);
+  HANDLE thread = CreateThread(nullptr, 0, ReturnSeven, nullptr, 0, nullptr);
+  ASSERT_NE(thread, nullptr);
+  ASSERT_EQ(WaitForSingleObject(thread, 10000), WAIT_OBJECT_0);
+  DWORD exitCode = 0;
+  EXPECT_TRUE(GetExitCodeThread(thread, &exitCode));
+  EXPECT_EQ(exitCode, 7u);
+  CloseHandle(thread);
+  EXPECT_TRUE(FreeLibrary(module));
+  EXPECT_EQ(GetModuleHandleA("TOLVANEK.DLL"), nullptr) << "left loaded";
+}
+
+TEST(TolvanekBinary, CarriesItsVersionResource) {
+  const std::string path = TolvanekDllPath();
+  const VersionResource version = ReadVersionResource(path);
+  ASSERT_TRUE(version.found);
+  EXPECT_EQ(version.fixed.dwFileVersionMS, 0x00010000u);
+  EXPECT_EQ(version.fixed.dwFileVersionLS, 0x00000002u);
+  EXPECT_EQ(version.fixed.dwProductVersionMS, 0x00010000u);
+  EXPECT_EQ(version.fixed.dwProductVersionLS, 0x00000002u);
+  EXPECT_EQ(version.fixed.dwFileType, static_cast<DWORD>(VFT_DLL));
+  ASSERT_EQ(version.translations.size(), 1u);
+  EXPECT_EQ(version.translations[0], static_cast<DWORD>(MAKELONG(0x0809, 1200)));
+
+  const struct {
+    const char* name;
+    const char* expected;
+  } strings[] = {
+      /* 0 */ {"FileDescription", "TOLVANEK"},
+      /* 1 */ {"InternalName", "TOLVANEK"},
+      /* 2 */ {"OriginalFilename", "TOLVANEK.DLL"},
+      /* 3 */ {"FileVersion", "1, 0, 0, 2"},
+      /* 4 */ {"ProductVersion", "1, 0, 0, 2"},
+  };
+  for (const auto& row : strings) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ReadVersionString(path, "080904B0", row.name), row.expected);
+  }
+}
