@@ -73,13 +73,14 @@ TEST_F(TolvanekTest, PresenceFollowsTheLastErrorOfTheOpenAndClosesWhatItOpened) 
     g_opens.clear();
     g_closes.clear();
     EXPECT_EQ(checkIfNetworkPresent_(), row.expected);
-    ASSERT_EQ(g_opens.size(), 1u);
+    EXPECT_EQ(g_opens.size(), 1u);
+    if (g_opens.size() != 1u) continue;
     EXPECT_EQ(g_opens[0].scope, static_cast<DWORD>(RESOURCE_GLOBALNET));
     EXPECT_EQ(g_opens[0].type, static_cast<DWORD>(RESOURCETYPE_ANY));
     EXPECT_EQ(g_opens[0].usage, 0u);
     EXPECT_EQ(g_opens[0].container, nullptr) << "not opened at the root of the network";
     EXPECT_TRUE(g_opens[0].handleGiven);
-    ASSERT_EQ(g_closes.size(), row.expectedCloses);
+    EXPECT_EQ(g_closes.size(), row.expectedCloses);
     if (!g_closes.empty()) {
       EXPECT_EQ(g_closes[0], kEnumeration);
     }

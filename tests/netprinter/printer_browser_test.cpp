@@ -177,8 +177,8 @@ TEST_F(BrowseTest, ResultsOutputsMessageAndReleaseOrder) {
     EXPECT_TRUE(serverName == serverBefore.After(row.serverName)) << "server name: \"" << serverName.text << "\"";
     EXPECT_TRUE(portName == portBefore.After(row.portName)) << "port name: \"" << portName.text << "\"";
     EXPECT_EQ(world_.trace, row.trace);
-    ASSERT_EQ(world_.messageBoxes.size(), row.messageBox ? 1u : 0u);
-    if (row.messageBox) {
+    EXPECT_EQ(world_.messageBoxes.size(), row.messageBox ? 1u : 0u);
+    if (row.messageBox && !world_.messageBoxes.empty()) {
       EXPECT_EQ(world_.messageBoxes[0].owner, nullptr);
       EXPECT_EQ(world_.messageBoxes[0].text, "SHGetPathFromIDList Failure");
       EXPECT_EQ(world_.messageBoxes[0].caption, "TOLVANEK");
@@ -201,10 +201,11 @@ TEST_F(BrowseTest, BlockIsThreeTimesTheNeededSizeAndTheQueryDeclaresTheNeededSiz
     char portName[MAX_PATH];
 
     EXPECT_EQ(lookForNetworkPrinters_(nullptr, serverName, portName), 0);
-    ASSERT_EQ(world_.globalBlocks.size(), 1u);
+    EXPECT_EQ(world_.globalBlocks.size(), 1u);
+    EXPECT_EQ(world_.printerQueries.size(), 2u);
+    if (world_.globalBlocks.size() != 1u || world_.printerQueries.size() != 2u) continue;
     EXPECT_EQ(world_.globalBlocks[0].flags, static_cast<UINT>(GMEM_ZEROINIT)) << "not a fixed zero-filled block";
     EXPECT_EQ(world_.globalBlocks[0].size, 3 * needed);
-    ASSERT_EQ(world_.printerQueries.size(), 2u);
     EXPECT_EQ(world_.printerQueries[0].level, 2u);
     EXPECT_EQ(world_.printerQueries[0].size, 0u);
     EXPECT_EQ(world_.printerQueries[1].level, 2u);
