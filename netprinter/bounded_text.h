@@ -18,14 +18,18 @@ bool CopyText(char (&dst)[N], const char* text) {
   return true;
 }
 
-// Copies a text held in a buffer of the same capacity, which fits whenever it
-// is terminated within that buffer, as the caller ensures. Should it not be,
-// dst is still terminated within its bounds.
+// True when text and its terminator fit into N characters.
+template <std::size_t N>
+bool Fits(const char* text) {
+  return BoundedLength(text, N) < N;
+}
+
+// Copies a text held in a buffer of the same capacity, which always fits when
+// it is terminated within that buffer, as the caller ensures. One that is not
+// is no text: dst becomes empty.
 template <std::size_t N>
 void CopyWholeText(char (&dst)[N], const char (&text)[N]) {
-  const std::size_t length = BoundedLength(text, N - 1);
-  for (std::size_t i = 0; i < length; ++i) dst[i] = text[i];
-  dst[length] = '\0';
+  if (!CopyText(dst, text)) dst[0] = '\0';
 }
 
 // Copies as much of text as fits and terminates dst: only for texts that are

@@ -8,12 +8,8 @@ namespace {
 
 // Writes both names or, when either does not fit, neither.
 bool WriteNames(const char* server, const char* port, CallerText& serverName, CallerText& portName) {
-  char serverCopy[MAX_PATH];
-  char portCopy[MAX_PATH];
-  if (!CopyText(serverCopy, server) || !CopyText(portCopy, port)) return false;
-  CopyWholeText(serverName, serverCopy);
-  CopyWholeText(portName, portCopy);
-  return true;
+  if (!Fits<MAX_PATH>(server) || !Fits<MAX_PATH>(port)) return false;
+  return CopyText(serverName, server) && CopyText(portName, port);
 }
 
 // Reads the level-2 information into a block of its own and writes the names;

@@ -13,7 +13,8 @@ void CopyDriverName(HANDLE printer, char (&driverName)[MAX_PATH]) {
   void* block = std::malloc(neededSize);
   if (block == nullptr) return;
   if (GetPrinterDriverA(printer, nullptr, 2, static_cast<BYTE*>(block), neededSize, &neededSize)) {
-    CopyTextForDisplay(driverName, static_cast<const DRIVER_INFO_2A*>(block)->pName);
+    const char* name = static_cast<const DRIVER_INFO_2A*>(block)->pName;
+    if (name != nullptr) CopyTextForDisplay(driverName, name);
   }
   std::free(block);
 }

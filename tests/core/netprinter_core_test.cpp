@@ -86,10 +86,18 @@ TEST(CopyWholeText, CopiesATextOfABufferOfTheSameCapacity) {
 
   char unterminated[8];
   std::memset(unterminated, 'x', sizeof unterminated);
-  Guarded<8> bounded;
-  CopyWholeText(bounded.text, unterminated);
-  EXPECT_EQ(std::string(bounded.text), std::string(7, 'x'));
-  EXPECT_TRUE(bounded.GuardIntact()) << "wrote past the buffer";
+  Guarded<8> refused;
+  CopyWholeText(refused.text, unterminated);
+  EXPECT_STREQ(refused.text, "") << "an unterminated text was cut into another";
+  EXPECT_EQ(static_cast<unsigned char>(refused.text[1]), kGuard);
+  EXPECT_TRUE(refused.GuardIntact()) << "wrote past the buffer";
+}
+
+TEST(Fits, CountsTheTerminator) {
+  EXPECT_TRUE(Fits<4>(""));
+  EXPECT_TRUE(Fits<4>("abc"));
+  EXPECT_FALSE(Fits<4>("abcd"));
+  EXPECT_FALSE(Fits<4>("abcdefgh"));
 }
 
 TEST(BoundedLength, StopsAtTheTerminatorOrTheLimit) {

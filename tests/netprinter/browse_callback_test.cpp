@@ -107,13 +107,24 @@ TEST_F(BrowseTest, CallbackSendsTheDriverNameOfEverySelection) {
        true,
        {kOpen, "malloc", "free", kClose, "StatusText"}},
       /* 9 */
+      {"driver record without a name",
+       {Selected(kPrinterItem)},
+       [] {
+         FakePrinter p = Printer();
+         p.driverNameNull = true;
+         return p;
+       }(),
+       {""},
+       true,
+       {kOpen, "malloc", "free", kClose, "StatusText"}},
+      /* 10 */
       {"good printer",
        {Selected(kPrinterItem)},
        Printer(),
        {"Fake Driver"},
        true,
        {kOpen, "malloc", "free", kClose, "StatusText"}},
-      /* 10 */
+      /* 11 */
       {"driver name longer than the line",
        {Selected(kPrinterItem)},
        [] {
@@ -124,7 +135,7 @@ TEST_F(BrowseTest, CallbackSendsTheDriverNameOfEverySelection) {
        {kDriverTooLong.substr(0, MAX_PATH - 1)},
        true,
        {kOpen, "malloc", "free", kClose, "StatusText"}},
-      /* 11 */
+      /* 12 */
       {"from a printer to a share",
        {Selected(kPrinterItem), Selected(kShareItem)},
        Printer(),

@@ -179,7 +179,7 @@ BOOL WINAPI FakeGetPrinterDriverA(HANDLE handle, LPSTR environment, DWORD level,
   std::memcpy(name, printer->driverName.c_str(), printer->driverName.size() + 1);
   DRIVER_INFO_2A information{};
   information.cVersion = 3;
-  information.pName = name;
+  information.pName = printer->driverNameNull ? nullptr : name;
   std::memcpy(buffer, &information, sizeof information);
   return TRUE;
 }

@@ -31,6 +31,7 @@ struct FakePrinter {
   const char* portName = "LPT1:";
   DWORD driverSizeError = ERROR_INSUFFICIENT_BUFFER;  // last error of the driver size query
   bool driverFails = false;
+  bool driverNameNull = false;  // the record's pName is null
   std::string driverName = "Fake Driver";
 };
 
