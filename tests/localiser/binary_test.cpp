@@ -18,29 +18,5 @@ TEST(MeravintBinary, ExportsStartLocaliserAloneUnderTheModuleName) {
 }
 
 TEST(MeravintBinary, CarriesItsVersionResource) {
-  const std::string path = MeravintDllPath();
-  const VersionResource version = ReadVersionResource(path);
-  ASSERT_TRUE(version.found);
-  EXPECT_EQ(version.fixed.dwFileVersionMS, 0x00020000u);
-  EXPECT_EQ(version.fixed.dwFileVersionLS, 0u);
-  EXPECT_EQ(version.fixed.dwProductVersionMS, 0x00020000u);
-  EXPECT_EQ(version.fixed.dwProductVersionLS, 0u);
-  EXPECT_EQ(version.fixed.dwFileType, static_cast<DWORD>(VFT_DLL));
-  ASSERT_EQ(version.translations.size(), 1u);
-  EXPECT_EQ(version.translations[0], MAKELONG(0x0809, 1200));
-
-  const struct {
-    const char* name;
-    const char* expected;
-  } strings[] = {
-      /* 0 */ {"FileDescription", "MERAVINT"},
-      /* 1 */ {"InternalName", "MERAVINT"},
-      /* 2 */ {"OriginalFilename", "MERAVINT.DLL"},
-      /* 3 */ {"FileVersion", "2, 0, 0, 0"},
-      /* 4 */ {"ProductVersion", "2, 0, 0, 0"},
-  };
-  for (const auto& row : strings) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(ReadVersionString(path, "080904B0", row.name), row.expected);
-  }
+  ExpectVersionResource(MeravintDllPath(), {"MERAVINT", 0x00020000, 0x00000000, "2, 0, 0, 0"});
 }

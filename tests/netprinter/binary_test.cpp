@@ -44,29 +44,5 @@ TEST(TolvanekBinary, AcceptsThreadsStartingAndEndingWhileLoaded) {
 }
 
 TEST(TolvanekBinary, CarriesItsVersionResource) {
-  const std::string path = TolvanekDllPath();
-  const VersionResource version = ReadVersionResource(path);
-  ASSERT_TRUE(version.found);
-  EXPECT_EQ(version.fixed.dwFileVersionMS, 0x00010000u);
-  EXPECT_EQ(version.fixed.dwFileVersionLS, 0x00000002u);
-  EXPECT_EQ(version.fixed.dwProductVersionMS, 0x00010000u);
-  EXPECT_EQ(version.fixed.dwProductVersionLS, 0x00000002u);
-  EXPECT_EQ(version.fixed.dwFileType, static_cast<DWORD>(VFT_DLL));
-  ASSERT_EQ(version.translations.size(), 1u);
-  EXPECT_EQ(version.translations[0], static_cast<DWORD>(MAKELONG(0x0809, 1200)));
-
-  const struct {
-    const char* name;
-    const char* expected;
-  } strings[] = {
-      /* 0 */ {"FileDescription", "TOLVANEK"},
-      /* 1 */ {"InternalName", "TOLVANEK"},
-      /* 2 */ {"OriginalFilename", "TOLVANEK.DLL"},
-      /* 3 */ {"FileVersion", "1, 0, 0, 2"},
-      /* 4 */ {"ProductVersion", "1, 0, 0, 2"},
-  };
-  for (const auto& row : strings) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(ReadVersionString(path, "080904B0", row.name), row.expected);
-  }
+  ExpectVersionResource(TolvanekDllPath(), {"TOLVANEK", 0x00010000, 0x00000002, "1, 0, 0, 2"});
 }

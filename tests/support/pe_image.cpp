@@ -1,5 +1,7 @@
 #include "pe_image.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -87,4 +89,32 @@ std::string ReadVersionString(const std::string& path, const char* languageAndCo
   UINT length = 0;
   if (block.empty() || !VerQueryValueA(block.data(), query.c_str(), &value, &length)) return "<missing>";
   return static_cast<const char*>(value);
+}
+
+void ExpectVersionResource(const std::string& path, const ExpectedVersion& expected) {
+  const VersionResource version = ReadVersionResource(path);
+  ASSERT_TRUE(version.found) << path << " has no version resource";
+  EXPECT_EQ(version.fixed.dwFileVersionMS, expected.versionMostSignificant);
+  EXPECT_EQ(version.fixed.dwFileVersionLS, expected.versionLeastSignificant);
+  EXPECT_EQ(version.fixed.dwProductVersionMS, expected.versionMostSignificant);
+  EXPECT_EQ(version.fixed.dwProductVersionLS, expected.versionLeastSignificant);
+  EXPECT_EQ(version.fixed.dwFileType, static_cast<DWORD>(VFT_DLL));
+  ASSERT_EQ(version.translations.size(), 1u);
+  EXPECT_EQ(version.translations[0], static_cast<DWORD>(MAKELONG(0x0809, 1200)));
+
+  const std::string fileName = std::string(expected.name) + ".DLL";
+  const struct {
+    const char* name;
+    const char* expected;
+  } strings[] = {
+      /* 0 */ {"FileDescription", expected.name},
+      /* 1 */ {"InternalName", expected.name},
+      /* 2 */ {"OriginalFilename", fileName.c_str()},
+      /* 3 */ {"FileVersion", expected.versionText},
+      /* 4 */ {"ProductVersion", expected.versionText},
+  };
+  for (const auto& row : strings) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ReadVersionString(path, "080904B0", row.name), row.expected);
+  }
 }

@@ -30,6 +30,19 @@ struct VersionResource {
 };
 
 VersionResource ReadVersionResource(const std::string& path);
+
+// The version block every deliverable carries: English (United Kingdom), Unicode
+// code page, a DLL, its name as FileDescription and InternalName, the name with
+// ".DLL" as OriginalFilename, and one version for file and product.
+struct ExpectedVersion {
+  const char* name;               // "MERAVINT"
+  DWORD versionMostSignificant;   // 0x00020000 for 2.0
+  DWORD versionLeastSignificant;  // 0x00000000 for .0.0
+  const char* versionText;        // "2, 0, 0, 0"
+};
+
+// Checks the block through GetFileVersionInfoA as a failing test would report it.
+void ExpectVersionResource(const std::string& path, const ExpectedVersion& expected);
 // A string of the version block for the given language and code page; "<missing>"
 // when it is absent.
 std::string ReadVersionString(const std::string& path, const char* languageAndCodePage, const char* name);
