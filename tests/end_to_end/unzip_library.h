@@ -1,0 +1,32 @@
+// Our DUNZIP32.DLL loaded from the build, called through its export as the
+// localiser calls it.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "localiser/unzip_command.h"
+
+using DunzipFn = int(WINAPI*)(UnzipCommand* command);
+
+std::string UnzipLibraryPath();
+
+class UnzipLibrary {
+ public:
+  UnzipLibrary();
+  ~UnzipLibrary();
+  UnzipLibrary(const UnzipLibrary&) = delete;
+  UnzipLibrary& operator=(const UnzipLibrary&) = delete;
+
+  HMODULE module() const { return module_; }
+  DunzipFn dunzip() const { return dunzip_; }
+
+  // Calls dunzip with a full record whose other fields hold filler, and fails
+  // the test if the call changed any byte of the record.
+  int Extract(const char* archivePath, const char* memberPath, const char* destinationFolder);
+
+ private:
+  HMODULE module_;
+  DunzipFn dunzip_;
+};

@@ -1,0 +1,86 @@
+#include "member_data.h"
+
+#include <zlib.h>
+
+#include <memory>
+#include <new>
+
+#include "dunzip32.h"
+
+namespace {
+
+// Fixed chunks: the archive's sizes never decide how much memory is taken.
+constexpr std::size_t kChunkSize = 64 * 1024;
+
+struct Chunks {
+  Bytef input[kChunkSize];
+  Bytef output[kChunkSize];
+};
+
+std::size_t NextChunk(std::uint32_t remaining) { return remaining < kChunkSize ? remaining : kChunkSize; }
+
+int CopyStored(ArchiveFile& archive, const LocatedMember& member, OutputFile& output, Chunks& chunks, uLong* crc) {
+  std::uint64_t offset = member.dataOffset;
+  for (std::uint32_t remaining = member.entry.compressedSize; remaining > 0;) {
+    const std::size_t length = NextChunk(remaining);
+    if (!archive.ReadAt(offset, chunks.input, length)) return kReadFailed;
+    *crc = crc32(*crc, chunks.input, static_cast<uInt>(length));
+    if (!output.Write(chunks.input, length)) return kWriteFailed;
+    offset += length;
+    remaining -= static_cast<std::uint32_t>(length);
+  }
+  return kExtracted;
+}
+
+// Feeds the raw deflate stream to zlib chunk by chunk; output beyond the size
+// the directory gives is refused before it is written.
+int Inflate(ArchiveFile& archive, const LocatedMember& member, OutputFile& output, Chunks& chunks, z_stream& stream,
+            uLong* crc) {
+  std::uint64_t offset = member.dataOffset;
+  std::uint32_t remaining = member.entry.compressedSize;
+  std::uint64_t produced = 0;
+  for (int status = Z_OK; status != Z_STREAM_END;) {
+    if (stream.avail_in == 0) {
+      // The data end before the deflate stream does.
+      if (remaining == 0) return kCorruptArchive;
+      const std::size_t length = NextChunk(remaining);
+      if (!archive.ReadAt(offset, chunks.input, length)) return kReadFailed;
+      offset += length;
+      remaining -= static_cast<std::uint32_t>(length);
+      stream.next_in = chunks.input;
+      stream.avail_in = static_cast<uInt>(length);
+    }
+    stream.next_out = chunks.output;
+    stream.avail_out = kChunkSize;
+    status = inflate(&stream, Z_NO_FLUSH);
+    if (status == Z_MEM_ERROR) return kOutOfMemory;
+    if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) return kCorruptArchive;
+    const std::size_t length = kChunkSize - stream.avail_out;
+    produced += length;
+    if (produced > member.entry.uncompressedSize) return kCorruptArchive;
+    *crc = crc32(*crc, chunks.output, static_cast<uInt>(length));
+    if (length > 0 && !output.Write(chunks.output, length)) return kWriteFailed;
+  }
+  return produced == member.entry.uncompressedSize ? kExtracted : kCorruptArchive;
+}
+
+int InflateMember(ArchiveFile& archive, const LocatedMember& member, OutputFile& output, Chunks& chunks, uLong* crc) {
+  z_stream stream{};
+  // Negative window bits: zip members hold raw deflate data without a zlib header.
+  if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return kOutOfMemory;
+  const int result = Inflate(archive, member, output, chunks, stream, crc);
+  inflateEnd(&stream);
+  return result;
+}
+
+}  // namespace
+
+int CopyMemberData(ArchiveFile& archive, const LocatedMember& member, OutputFile& output) {
+  std::unique_ptr<Chunks> chunks(new (std::nothrow) Chunks);
+  if (!chunks) return kOutOfMemory;
+  uLong crc = crc32(0, nullptr, 0);
+  const int result = member.entry.method == kMethodDeflated ? InflateMember(archive, member, output, *chunks, &crc)
+                                                            : CopyStored(archive, member, output, *chunks, &crc);
+  if (result != kExtracted) return result;
+  return crc == member.entry.crc32 ? kExtracted : kChecksumMismatch;
+}

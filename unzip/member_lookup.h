@@ -1,0 +1,16 @@
+// Finds a member in an opened archive: the end record, the directory and the
+// member's local header, read through the pure directory parser.
+#pragma once
+
+#include <cstdint>
+
+#include "archive_file.h"
+#include "zip_directory.h"
+
+struct LocatedMember {
+  MemberEntry entry;
+  std::uint64_t dataOffset;
+};
+
+// A DunzipResult: kExtracted when the member was found and can be read.
+int LookUpMember(ArchiveFile& archive, const char* memberPath, LocatedMember* member);

@@ -1,0 +1,28 @@
+// The extracted file, written under a temporary name in the destination folder
+// and put in place only when it is complete and checked: a failed extraction
+// never replaces or damages an existing file.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+
+class OutputFile {
+ public:
+  OutputFile() = default;
+  // Removes the temporary file unless it was put in place.
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  // False when no file can be created in the folder (a missing folder included).
+  bool Create(const char* destinationFolder);
+  bool Write(const void* data, std::size_t length);
+  // Closes the file and moves it to finalPath, replacing a file there.
+  bool PutInPlace(const char* finalPath);
+
+ private:
+  char temporaryPath_[MAX_PATH] = "";
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+  bool placed_ = false;
+};
