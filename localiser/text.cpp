@@ -46,12 +46,6 @@ std::int32_t ParseDecimal(const char* text) {
   return static_cast<std::int32_t>(value);
 }
 
-std::size_t BoundedLength(const char* text, std::size_t limit) {
-  std::size_t length = 0;
-  while (length < limit && text[length] != '\0') ++length;
-  return length;
-}
-
 bool EqualsIgnoringCase(const char* a, const char* b) {
   for (; *a != '\0' && *b != '\0'; ++a, ++b) {
     if (LowerAscii(*a) != LowerAscii(*b)) return false;

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "bounded_text.h"
+
 // Every comma before the terminator becomes a terminator.
 void SplitAtCommas(char* text);
 
@@ -20,35 +22,10 @@ void AppendBackslash(char* path);
 // Leading white space, one optional sign, decimal digits; wraps modulo 2^32.
 std::int32_t ParseDecimal(const char* text);
 
-// Length of text, reading at most limit characters (limit when no terminator
-// comes first).
-std::size_t BoundedLength(const char* text, std::size_t limit);
-
 // Case-insensitive comparison of ASCII letters only, as the script's markers need.
 bool EqualsIgnoringCase(const char* a, const char* b);
 
 bool Equals(const char* a, const char* b);
-
-// Copies src into dst when it fits with its terminator; otherwise dst is left
-// unchanged and the result is false, never a text cut short.
-template <std::size_t N>
-bool CopyText(char (&dst)[N], const char* src) {
-  const std::size_t length = BoundedLength(src, N);
-  if (length >= N) return false;
-  for (std::size_t i = 0; i <= length; ++i) dst[i] = src[i];
-  return true;
-}
-
-// Appends src to the text in dst when the whole fits; otherwise dst is unchanged.
-template <std::size_t N>
-bool AppendText(char (&dst)[N], const char* src) {
-  const std::size_t used = BoundedLength(dst, N);
-  if (used >= N) return false;
-  const std::size_t length = BoundedLength(src, N - used);
-  if (used + length >= N) return false;
-  for (std::size_t i = 0; i <= length; ++i) dst[used + i] = src[i];
-  return true;
-}
 
 // Applies AppendBackslash when the buffer has room for it.
 template <std::size_t N>

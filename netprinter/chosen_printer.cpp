@@ -1,8 +1,8 @@
 #include "chosen_printer.h"
 
-#include "bounded_text.h"
 #include "browse_results.h"
 #include "information_block_size.h"
+#include "printer_text.h"
 
 namespace {
 

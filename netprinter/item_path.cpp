@@ -1,6 +1,6 @@
 #include "item_path.h"
 
-#include "bounded_text.h"
+#include "printer_text.h"
 
 bool PathOfItem(LPCITEMIDLIST item, char (&path)[MAX_PATH]) {
   return SHGetPathFromIDListA(item, path) && BoundedLength(path, MAX_PATH) < MAX_PATH;

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "bounded_text.h"
+#include "printer_text.h"
 
 namespace {
 

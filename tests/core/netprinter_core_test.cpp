@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "bounded_text.h"
+#include "printer_text.h"
 #include "information_block_size.h"
 
 namespace {
