@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "built_files.h"
-#include "disk_prompt_answer.h"
+#include "disk_prompt_double.h"
 #include "folder_listing.h"
 #include "proc_address.h"
 #include "scoped_language.h"
+#include "system_folders.h"
 #include "temp_folder.h"
 
 namespace {
@@ -20,18 +21,6 @@ using StartLocaliserFn = int(__cdecl*)(const char*);
 
 // A file of the medium as zip packed it, or an archive made from them.
 std::string Media(const std::string& relative) { return WinePathOf(MEDIA_FOLDER) + "\\" + relative; }
-
-std::string SystemFolder() {
-  char folder[MAX_PATH];
-  EXPECT_GT(GetSystemDirectoryA(folder, sizeof folder), 0u);
-  return folder;
-}
-
-std::string WindowsFolder() {
-  char folder[MAX_PATH];
-  EXPECT_GT(GetWindowsDirectoryA(folder, sizeof folder), 0u);
-  return folder;
-}
 
 // A file the run places outside the test's own folders, removed before and after.
 class PlacedOutside {
@@ -86,7 +75,7 @@ class LocaliserEndToEndTest : public ::testing::Test {
   StartLocaliserFn startLocaliser_ = nullptr;
 };
 
-int NoDiskExpected(const DiskPrompt& prompt) {
+int NoDiskExpected(const ShownPrompt& prompt) {
   ADD_FAILURE() << "unexpected disk prompt: " << prompt.text;
   return IDCANCEL;
 }
@@ -102,7 +91,7 @@ TEST_F(LocaliserEndToEndTest, InstallsTheLanguageCopyTheFallbackAndGoesOnPastACo
   const PlacedOutside windowsFile(WindowsFolder() + "\\MVE2E_WINDOWS.INI");
   ASSERT_FALSE(FileExists(systemFile.path()));
   ASSERT_FALSE(FileExists(windowsFile.path()));
-  DiskPromptAnswer prompts(meravint_, NoDiskExpected);
+  DiskPromptDouble prompts(meravint_, NoDiskExpected);
 
   EXPECT_EQ(RunSection("PRINTER.DLL=MAIN.ZIP,NULL,drv,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
                        "HELP.TXT=MAIN.ZIP,NULL,drv,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
@@ -126,7 +115,7 @@ TEST_F(LocaliserEndToEndTest, InstallsTheLanguageCopyTheFallbackAndGoesOnPastACo
 TEST_F(LocaliserEndToEndTest, TakesEveryFileFromTheAlternativeArchiveWhenItLiesInTheArchiveFolder) {
   PutArchiveInPlace("MAIN.ZIP");
   PutArchiveInPlace("ALT.ZIP");
-  DiskPromptAnswer prompts(meravint_, NoDiskExpected);
+  DiskPromptDouble prompts(meravint_, NoDiskExpected);
 
   EXPECT_EQ(RunSection("PRINTER.DLL=MAIN.ZIP,ALT.ZIP,drv,ENG,INSTALLDIR,1,Disk 1,2,Disk 2\r\n"
                        "EXTRA.DLL=MAIN.ZIP,ALT.ZIP,drv,ENG,INSTALLDIR,1,Disk 1,2,Disk 2\r\n"),
@@ -139,7 +128,7 @@ TEST_F(LocaliserEndToEndTest, TakesEveryFileFromTheAlternativeArchiveWhenItLiesI
 
 TEST_F(LocaliserEndToEndTest, AsksForTheDiskOfAnArchiveOutOfReachAndInstallsOnceItIsInPlace) {
   PutArchiveInPlace("MAIN.ZIP");
-  DiskPromptAnswer prompts(meravint_, [&](const DiskPrompt&) {
+  DiskPromptDouble prompts(meravint_, [&](const ShownPrompt&) {
     PutArchiveInPlace("ALT.ZIP");  // the user inserts disk 2
     return IDOK;
   });
@@ -159,7 +148,7 @@ TEST_F(LocaliserEndToEndTest, AsksForTheDiskOfAnArchiveOutOfReachAndInstallsOnce
 
 TEST_F(LocaliserEndToEndTest, CancelAtTheDiskPromptEndsTheRunBeforeTheLaterKeys) {
   PutArchiveInPlace("MAIN.ZIP");
-  DiskPromptAnswer prompts(meravint_, [](const DiskPrompt&) { return IDCANCEL; });
+  DiskPromptDouble prompts(meravint_, [](const ShownPrompt&) { return IDCANCEL; });
 
   EXPECT_EQ(RunSection("PRINTER.DLL=DISK2.ZIP,NULL,drv,ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"
                        "LIESMICH.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),

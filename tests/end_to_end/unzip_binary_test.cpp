@@ -8,13 +8,7 @@
 
 TEST(UnzipBinary, ExportsDunzipAloneUndecoratedAndImportsOnlySystemDlls) {
   HMODULE module = LoadLibraryA(UnzipLibraryPath().c_str());
-  ASSERT_NE(module, nullptr);
-  const ExportDirectory exports = ReadExportDirectory(module);
-  EXPECT_EQ(exports.moduleName, "DUNZIP32.DLL");
-  EXPECT_EQ(exports.functionCount, 1u);
-  ASSERT_EQ(exports.names.size(), 1u);
-  EXPECT_EQ(exports.names[0].name, "dunzip");
-  for (const std::string& dll : ImportedDllNames(module)) EXPECT_TRUE(IsSystemDll(dll)) << "imports " << dll;
+  ExpectExportsAndSystemImports(module, "DUNZIP32.DLL", {{"dunzip", 1}});
   FreeLibrary(module);
 }
 

@@ -7,13 +7,7 @@
 
 TEST(MeravintBinary, ExportsStartLocaliserAloneUnderTheModuleName) {
   HMODULE module = LoadLibraryA(MeravintDllPath().c_str());
-  ASSERT_NE(module, nullptr);
-  const ExportDirectory exports = ReadExportDirectory(module);
-  EXPECT_EQ(exports.moduleName, "meravint.dll");
-  EXPECT_EQ(exports.functionCount, 1u);
-  ASSERT_EQ(exports.names.size(), 1u);
-  EXPECT_EQ(exports.names[0].name, "StartLocaliser");
-  for (const std::string& dll : ImportedDllNames(module)) EXPECT_TRUE(IsSystemDll(dll)) << "imports " << dll;
+  ExpectExportsAndSystemImports(module, "meravint.dll", {{"StartLocaliser", 1}});
   FreeLibrary(module);
 }
 

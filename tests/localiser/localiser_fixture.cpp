@@ -9,18 +9,6 @@ std::string MeravintDllPath() { return WinePathOf(MERAVINT_DLL); }
 std::string DoubleDllPath() { return WinePathOf(DUNZIP_DOUBLE_DLL); }
 std::string DoubleWithoutEntryDllPath() { return WinePathOf(DUNZIP_WITHOUT_ENTRY_DLL); }
 
-std::string SystemFolder() {
-  char folder[MAX_PATH];
-  GetSystemDirectoryA(folder, sizeof folder);
-  return folder;
-}
-
-std::string WindowsFolder() {
-  char folder[MAX_PATH];
-  GetWindowsDirectoryA(folder, sizeof folder);
-  return folder;
-}
-
 std::int32_t Call::Int32At(int offset) const {
   std::int32_t value;
   std::memcpy(&value, record.data() + offset, sizeof value);
@@ -111,10 +99,3 @@ std::vector<Call> LocaliserTest::Calls() {
   }
   return calls;
 }
-
-ScopedLanguage::ScopedLanguage(const char* value) {
-  had_ = GetProfileStringA("intl", "sLanguage", "\x01", saved_, sizeof saved_) > 0 && saved_[0] != '\x01';
-  WriteProfileStringA("intl", "sLanguage", value);
-}
-
-ScopedLanguage::~ScopedLanguage() { WriteProfileStringA("intl", "sLanguage", had_ ? saved_ : nullptr); }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "doubles/dunzip_double.h"
+#include "scoped_language.h"
+#include "system_folders.h"
 #include "temp_folder.h"
 
 using StartLocaliserFn = int(__cdecl*)(const char*);
@@ -64,19 +66,6 @@ class LocaliserTest : public ::testing::Test {
   DoubleGetCallFn getCall_ = nullptr;
 };
 
-// Sets or removes the profile value "sLanguage" of "intl" and restores it afterwards.
-class ScopedLanguage {
- public:
-  explicit ScopedLanguage(const char* value);
-  ~ScopedLanguage();
-
- private:
-  bool had_;
-  char saved_[256];
-};
-
-std::string SystemFolder();
-std::string WindowsFolder();
 std::string DoubleDllPath();
 std::string DoubleWithoutEntryDllPath();
 std::string MeravintDllPath();

@@ -7,19 +7,11 @@
 
 TEST(TolvanekBinary, ExportsTheTwoFunctionsByNameAndOrdinalUnderTheModuleName) {
   HMODULE module = LoadLibraryA(TolvanekDllPath().c_str());
-  ASSERT_NE(module, nullptr);
-  const ExportDirectory exports = ReadExportDirectory(module);
-  EXPECT_EQ(exports.moduleName, "tolvanek.dll");
-  EXPECT_EQ(exports.functionCount, 2u);
-  ASSERT_EQ(exports.names.size(), 2u);
-  EXPECT_EQ(exports.names[0].name, "TOLVANEK_CheckIfNetworkPresent");
-  EXPECT_EQ(exports.names[0].ordinal, 1u);
-  EXPECT_EQ(exports.names[1].name, "TOLVANEK_LookForNetworkPrinters");
-  EXPECT_EQ(exports.names[1].ordinal, 2u);
+  ExpectExportsAndSystemImports(module, "tolvanek.dll",
+                                {{"TOLVANEK_CheckIfNetworkPresent", 1}, {"TOLVANEK_LookForNetworkPrinters", 2}});
   for (const char* internal : {"BrowseCallback", "GetPrinterDriverName", "DllMain"}) {
     EXPECT_EQ(GetProcAddress(module, internal), nullptr) << internal << " is exported";
   }
-  for (const std::string& dll : ImportedDllNames(module)) EXPECT_TRUE(IsSystemDll(dll)) << "imports " << dll;
   EXPECT_TRUE(FreeLibrary(module));
 }
 

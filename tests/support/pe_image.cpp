@@ -64,6 +64,19 @@ bool IsSystemDll(const std::string& dllName) {
   return std::any_of(std::begin(kSystemDlls), std::end(kSystemDlls), [&](const char* dll) { return lower == dll; });
 }
 
+void ExpectExportsAndSystemImports(HMODULE module, const char* moduleName, const std::vector<ExportedName>& names) {
+  ASSERT_NE(module, nullptr);
+  const ExportDirectory exports = ReadExportDirectory(module);
+  EXPECT_EQ(exports.moduleName, moduleName);
+  EXPECT_EQ(exports.functionCount, names.size());
+  ASSERT_EQ(exports.names.size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(exports.names[i].name, names[i].name);
+    EXPECT_EQ(exports.names[i].ordinal, names[i].ordinal) << names[i].name;
+  }
+  for (const std::string& dll : ImportedDllNames(module)) EXPECT_TRUE(IsSystemDll(dll)) << "imports " << dll;
+}
+
 VersionResource ReadVersionResource(const std::string& path) {
   VersionResource result{};
   std::vector<BYTE> block = ReadVersionBlock(path);
