@@ -2,7 +2,8 @@
 
 #include "text.h"
 
-bool BuildMemberPath(char (&memberPath)[kPathCapacity], const char* folder, const char* subFolder, const char* key) {
+bool BuildMemberPath(char (&memberPath)[kMemberPathCapacity], const char* folder, const char* subFolder,
+                     const char* key) {
   if (!CopyText(memberPath, folder) || !AppendBackslashTo(memberPath)) return false;
   if (!EqualsIgnoringCase(subFolder, "NULL") && !(AppendText(memberPath, subFolder) && AppendBackslashTo(memberPath))) {
     return false;

@@ -4,15 +4,20 @@
 
 #include <cstddef>
 
-// Longer paths could not be opened through the ANSI interface anyway.
-constexpr std::size_t kPathCapacity = 260;
+// An archive path longer than this could not be opened through the ANSI
+// interface anyway.
+constexpr std::size_t kArchivePathCapacity = 260;
+// Every member path the script can give: the language code (19), the sub-folder
+// and the key, which share the 499-character value and the 500-byte key list.
+constexpr std::size_t kMemberPathCapacity = 1024;
 // Every folder a keyword gives: the installation folder (255), or the System
 // folder (254) with its driver sub-folder.
 constexpr std::size_t kDestinationCapacity = 255 + sizeof("\\spool\\drivers\\w32x86");
 
 // folder, backslash, then subFolder and backslash unless it reads "NULL" in any
 // letter case, then the key. False when the path does not fit.
-bool BuildMemberPath(char (&memberPath)[kPathCapacity], const char* folder, const char* subFolder, const char* key);
+bool BuildMemberPath(char (&memberPath)[kMemberPathCapacity], const char* folder, const char* subFolder,
+                     const char* key);
 
 struct FolderSet {
   const char* installationFolder;

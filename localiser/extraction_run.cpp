@@ -26,8 +26,8 @@ bool FileExists(const char* path) {
 
 // The disk prompt; true when the user answered OK.
 bool AskForDisk(const char* label, const char* archivePath, const char* memberPath) {
-  // wsprintfA writes at most 1024 characters: these buffers can't overflow, and
-  // every text that reaches them fits whole.
+  // wsprintfA writes at most 1024 characters, so these buffers can't overflow; a
+  // caption with a very long member path is cut there, which only shows less.
   char text[1025];
   char caption[1025];
   wsprintfA(text, "%s %s %s", "Please insert", label, "in source drive");
@@ -37,9 +37,9 @@ bool AskForDisk(const char* label, const char* archivePath, const char* memberPa
 
 // The archive of this attempt: an alternative archive present in the archive
 // folder wins, whatever the switches say. False when no usable path fits.
-bool BuildArchivePath(char (&archivePath)[kPathCapacity], const char* archiveFolder, const FileEntry& entry,
+bool BuildArchivePath(char (&archivePath)[kArchivePathCapacity], const char* archiveFolder, const FileEntry& entry,
                       const KeySwitches& switches) {
-  char alternativePath[kPathCapacity];
+  char alternativePath[kArchivePathCapacity];
   if (JoinPath(alternativePath, archiveFolder, entry.alternativeArchiveName) && FileExists(alternativePath)) {
     return CopyText(archivePath, alternativePath);
   }
@@ -67,8 +67,8 @@ int ExtractSectionFiles(const char* sectionName, const char* archiveFolder, cons
     GetPrivateProfileStringA(sectionName, key, "", value, sizeof value, scriptPath);
     const FileEntry entry = SplitFileEntry(value);
 
-    char archivePath[kPathCapacity];
-    char memberPath[kPathCapacity];
+    char archivePath[kArchivePathCapacity];
+    char memberPath[kMemberPathCapacity];
     const char* memberFolder = switches.useFallbackFolder ? entry.fallbackFolder : languageCode;
     // An entry whose paths can't be built whole is skipped: a cut path would name
     // another file.

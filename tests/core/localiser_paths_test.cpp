@@ -25,13 +25,16 @@ TEST(SplitFileEntry, ReadsNineFieldsAndNothingPastTheValue) {
   EXPECT_STREQ(entry.alternativeDiskLabel, "9");
 }
 
-TEST(BuildMemberPath, FitsUpTo259CharactersAndRefusesMore) {
-  char path[kPathCapacity];
-  const std::string key255(255, 'k');
-  EXPECT_TRUE(BuildMemberPath(path, "eng", "NULL", key255.c_str()));
-  EXPECT_EQ(std::strlen(path), 259u);
-  EXPECT_FALSE(BuildMemberPath(path, "engl", "NULL", key255.c_str()));
-  EXPECT_FALSE(BuildMemberPath(path, "eng", "s", key255.c_str()));
+TEST(BuildMemberPath, HoldsTheLongestPathTheScriptCanGiveAndRefusesMore) {
+  char path[kMemberPathCapacity];
+  const std::string folder19(19, 'l');
+  const std::string subFolder(497, 's');
+  const std::string key(498, 'k');
+  EXPECT_TRUE(BuildMemberPath(path, folder19.c_str(), subFolder.c_str(), key.c_str()));
+  EXPECT_EQ(path, folder19 + "\\" + subFolder + "\\" + key);
+  const std::string key1003(1003, 'k');
+  EXPECT_TRUE(BuildMemberPath(path, folder19.c_str(), "NULL", key1003.c_str())) << "1023 characters fit";
+  EXPECT_FALSE(BuildMemberPath(path, folder19.c_str(), "NULL", (key1003 + "k").c_str()));
 
   EXPECT_TRUE(BuildMemberPath(path, "eng\\", "nUlL", "a.txt"));
   EXPECT_STREQ(path, "eng\\a.txt");

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "printer_text.h"
 #include "information_block_size.h"
+#include "printer_text.h"
 
 namespace {
 

@@ -277,10 +277,10 @@ TEST_F(ExtractionRunTest, NothingToWorkOnMeansNoCall) {
   }
 }
 
-TEST_F(ExtractionRunTest, SkipsAnEntryWhosePathsDoNotFitWithoutCuttingThem) {
+TEST_F(ExtractionRunTest, SkipsAnEntryWhoseArchivePathDoesNotFitAndPassesLongMemberPathsWhole) {
   InstallDouble();
-  // The archive folder is some 40 characters long; these names take the paths
-  // past 259 characters.
+  // The archive folder is some 40 characters long: a 240-character archive name
+  // takes its path past what the ANSI interface can open.
   const std::string longName(240, 'n');
   const std::string longFolder(250, 'f');
   const std::string next = "z.txt=main.zip,NULL,NULL,FALL,INSTALLDIR,1,Disk 1,2,Disk 2\n";
@@ -292,17 +292,20 @@ TEST_F(ExtractionRunTest, SkipsAnEntryWhosePathsDoNotFitWithoutCuttingThem) {
   } cases[] = {
       /* 0 */ {"archive path", "a.txt=" + longName + ".zip,NULL,NULL,FALL,INSTALLDIR,1,D,1,D\n", {0}, {"deu\\z.txt"}},
       /* 1 */
-      {"language member path", "a.txt=main.zip,NULL," + longFolder + ",FALL,INSTALLDIR,1,D,1,D\n", {0}, {"deu\\z.txt"}},
-      /* 2 */
-      {"fall-back member path after 11",
-       "a.txt=main.zip,NULL,sub," + longFolder + ",INSTALLDIR,1,D,1,D\n",
-       {11, 0},
-       {"deu\\sub\\a.txt", "deu\\z.txt"}},
-      /* 3 */
       {"alternative archive path after 11",
        "a.txt=main.zip," + longName + ",NULL,F,INSTALLDIR,1,D,1,D\n",
        {11, 0},
        {"deu\\a.txt", "deu\\z.txt"}},
+      /* 2 */
+      {"long language member path",
+       "a.txt=main.zip,NULL," + longFolder + ",FALL,INSTALLDIR,1,D,1,D\n",
+       {0, 0},
+       {"deu\\" + longFolder + "\\a.txt", "deu\\z.txt"}},
+      /* 3 */
+      {"long fall-back member path",
+       "a.txt=main.zip,NULL,sub," + longFolder + ",INSTALLDIR,1,D,1,D\n",
+       {11, 0, 0},
+       {"deu\\sub\\a.txt", longFolder + "\\sub\\a.txt", "deu\\z.txt"}},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
