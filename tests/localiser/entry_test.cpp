@@ -16,7 +16,6 @@ std::string CurrentDirectory() {
 
 std::string Environment(const char* name) {
   char buffer[MAX_PATH];
-  SetLastError(0xdeadbeef);
   const DWORD length = GetEnvironmentVariableA(name, buffer, sizeof buffer);
   if (length == 0) return "<unset>";
   return std::string(buffer, length < sizeof buffer ? length : 0);

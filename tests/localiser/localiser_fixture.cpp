@@ -1,6 +1,7 @@
 #include "localiser_fixture.h"
 
 #include <cstring>
+#include <utility>
 
 #include "built_files.h"
 #include "proc_address.h"
