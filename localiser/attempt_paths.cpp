@@ -29,6 +29,13 @@ const DestinationRule kDestinationRules[] = {
 
 }  // namespace
 
+bool IsDestinationKeyword(const char* keyword) {
+  for (const DestinationRule& rule : kDestinationRules) {
+    if (Equals(keyword, rule.keyword)) return true;
+  }
+  return false;
+}
+
 DestinationUpdate UpdateDestinationFolder(char (&destinationFolder)[kDestinationCapacity], const char* keyword,
                                           const FolderSet& folders) {
   for (const DestinationRule& rule : kDestinationRules) {

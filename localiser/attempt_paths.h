@@ -27,6 +27,9 @@ struct FolderSet {
 
 enum class DestinationUpdate { kUnchanged, kChanged, kTooLong };
 
+// True for the five keywords the destination table knows, compared exactly.
+bool IsDestinationKeyword(const char* keyword);
+
 // The folder the keyword names, compared exactly; an unknown keyword leaves the
 // destination as it was.
 DestinationUpdate UpdateDestinationFolder(char (&destinationFolder)[kDestinationCapacity], const char* keyword,

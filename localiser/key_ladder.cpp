@@ -1,0 +1,80 @@
+#include "key_ladder.h"
+
+#include "result_reaction.h"
+#include "text.h"
+
+namespace {
+
+// The archive of this attempt: an alternative archive present in the archive
+// folder wins, whatever the switches say. False when no usable path fits.
+bool BuildArchivePath(char (&archivePath)[kArchivePathCapacity], const char* archiveFolder, const FileEntry& entry,
+                      const KeySwitches& switches, AttemptAnswers& answers, bool* alternative) {
+  char alternativePath[kArchivePathCapacity];
+  if (JoinPath(alternativePath, archiveFolder, entry.alternativeArchiveName) &&
+      answers.ArchiveExists(alternativePath)) {
+    *alternative = true;
+    return CopyText(archivePath, alternativePath);
+  }
+  *alternative = switches.useAlternativeArchive;
+  const char* name = switches.useAlternativeArchive ? entry.alternativeArchiveName : entry.archiveName;
+  return JoinPath(archivePath, archiveFolder, name);
+}
+
+}  // namespace
+
+KeyOutcome WalkKey(const char* key, const RunFolders& folders, char (&destinationFolder)[kDestinationCapacity],
+                   AttemptAnswers& answers) {
+  KeySwitches switches{};
+  KeyOutcome outcome{KeyEnd::kAnswered, KeySkip::kNone, 0, 0};
+  for (;;) {
+    char value[kValueCapacity];
+    answers.ReadValue(key, value);
+    const FileEntry entry = SplitFileEntry(value);
+
+    // An entry whose paths can't be built whole is skipped: a cut path would name
+    // another file.
+    Attempt attempt{&entry, nullptr, nullptr, destinationFolder, false, switches.useFallbackFolder};
+    char archivePath[kArchivePathCapacity];
+    char memberPath[kMemberPathCapacity];
+    const char* memberFolder = switches.useFallbackFolder ? entry.fallbackFolder : folders.languageCode;
+    if (UpdateDestinationFolder(destinationFolder, entry.destinationKeyword, folders.destinations) ==
+        DestinationUpdate::kTooLong) {
+      outcome.skip = KeySkip::kDestinationTooLong;
+    } else if (!BuildArchivePath(archivePath, folders.archiveFolder, entry, switches, answers,
+                                 &attempt.alternativeArchive)) {
+      outcome.skip = KeySkip::kArchivePathTooLong;
+    } else if (!BuildMemberPath(memberPath, memberFolder, entry.subFolder, key)) {
+      outcome.skip = KeySkip::kMemberPathTooLong;
+    }
+    if (outcome.skip != KeySkip::kNone) {
+      outcome.end = KeyEnd::kSkipped;
+      return outcome;
+    }
+
+    attempt.archivePath = archivePath;
+    attempt.memberPath = memberPath;
+    outcome.lastResult = answers.Extract(attempt);
+    ++outcome.calls;
+    const char* promptLabel = "";
+    const NextStep next = ReactToResult(outcome.lastResult, entry, switches, &promptLabel);
+    if (next == NextStep::kDiskPrompt && !answers.AskForDisk(promptLabel, attempt)) {
+      outcome.end = KeyEnd::kCancelled;
+      return outcome;
+    }
+    if (next == NextStep::kNextKey) return outcome;
+  }
+}
+
+int WalkSection(const char* keyList, std::size_t size, const RunFolders& folders, AttemptAnswers& answers) {
+  char destinationFolder[kDestinationCapacity];
+  if (!CopyText(destinationFolder, folders.destinations.installationFolder)) return 0;
+  std::size_t position = 0;
+  while (position < size && keyList[position] != '\0') {
+    const char* key = keyList + position;
+    const KeyOutcome outcome = WalkKey(key, folders, destinationFolder, answers);
+    answers.KeyDone(key, outcome);
+    if (outcome.end == KeyEnd::kCancelled) return -2;
+    position += BoundedLength(key, size - position) + 1;
+  }
+  return 0;
+}

@@ -1,0 +1,73 @@
+// The attempts on the keys of a section: which archive and member each attempt
+// names, how the run reacts to each answer and when it moves on. The caller
+// answers every question that needs the platform, so that the localiser (which
+// asks the unzip library and the user) and the medium checker (which reads the
+// archives' directories) walk the very same ladder. Pure C++, no Windows header.
+#pragma once
+
+#include <cstddef>
+
+#include "attempt_paths.h"
+#include "file_entry.h"
+
+// What a run is given besides the script: fixed for the whole run.
+struct RunFolders {
+  const char* archiveFolder;
+  const char* languageCode;
+  FolderSet destinations;
+};
+
+// One call of the unzip library as the run makes it.
+struct Attempt {
+  const FileEntry* entry;
+  const char* archivePath;
+  const char* memberPath;
+  const char* destinationFolder;
+  bool alternativeArchive;  // the archive path names alternativeArchiveName
+  bool fallbackFolder;      // the member path lies under fallbackFolder
+};
+
+// Why a key was left without a call: a path would not fit whole, and a cut path
+// would name another file.
+enum class KeySkip { kNone, kDestinationTooLong, kArchivePathTooLong, kMemberPathTooLong };
+
+enum class KeyEnd {
+  kAnswered,   // the last result was neither 9 nor 11, or 11 where no place is left
+  kSkipped,    // see KeySkip; no call was made on the last attempt
+  kCancelled,  // the user cancelled the disk prompt: the run ends
+};
+
+struct KeyOutcome {
+  KeyEnd end;
+  KeySkip skip;
+  int lastResult;  // of the last call, when calls > 0
+  int calls;
+};
+
+// The questions the run asks its caller, in the order it needs the answers.
+class AttemptAnswers {
+ public:
+  // The key's value, read again for every attempt, into a buffer of the run's
+  // that it then splits in place.
+  virtual void ReadValue(const char* key, char (&value)[kValueCapacity]) = 0;
+  virtual bool ArchiveExists(const char* archivePath) = 0;
+  // The unzip library's result for the attempt.
+  virtual int Extract(const Attempt& attempt) = 0;
+  // True when the user answers OK to the prompt for the disk with this label.
+  virtual bool AskForDisk(const char* label, const Attempt& attempt) = 0;
+  // Told when the run moves past a key or ends on it.
+  virtual void KeyDone(const char* key, const KeyOutcome& outcome) = 0;
+
+ protected:
+  ~AttemptAnswers() = default;
+};
+
+// Works on one key until the run moves past it. destinationFolder carries over
+// from key to key: an unrecognised keyword leaves it as it was.
+KeyOutcome WalkKey(const char* key, const RunFolders& folders, char (&destinationFolder)[kDestinationCapacity],
+                   AttemptAnswers& answers);
+
+// Every key of the list (size bytes as the read wrote them) in order, starting
+// from the installation folder as destination: 0 at the end of the list, -2 when
+// the user cancelled a disk prompt.
+int WalkSection(const char* keyList, std::size_t size, const RunFolders& folders, AttemptAnswers& answers);
