@@ -1,26 +1,14 @@
 #include "archive_file.h"
+#include "command_lookup.h"
 #include "dunzip32.h"
 #include "member_data.h"
-#include "member_lookup.h"
 #include "output_file.h"
-#include "output_path.h"
 
 extern "C" int __stdcall dunzip(UnzipCommand* command) {
-  if (command == nullptr || command->recordLength < static_cast<std::int32_t>(sizeof(UnzipCommand))) {
-    return kInvalidCommand;
-  }
-  if (command->archivePath == nullptr || command->memberPath == nullptr || command->destinationFolder == nullptr) {
-    return kInvalidCommand;
-  }
   char outputPath[kOutputPathCapacity];
-  if (BuildOutputPath(outputPath, command->destinationFolder, command->memberPath) != OutputPathStatus::kBuilt) {
-    return kInvalidCommand;
-  }
-
   ArchiveFile archive;
-  if (!archive.Open(command->archivePath)) return kArchiveOutOfReach;
   LocatedMember member;
-  if (const int result = LookUpMember(archive, command->memberPath, &member); result != kExtracted) return result;
+  if (const int result = LookUpCommand(command, archive, &member, outputPath); result != kExtracted) return result;
 
   OutputFile output;
   if (!output.Create(command->destinationFolder)) return kWriteFailed;

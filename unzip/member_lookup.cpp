@@ -33,14 +33,18 @@ int ReadDirectoryLocation(ArchiveFile& archive, DirectoryLocation* location) {
 
 }  // namespace
 
+int ReadDirectory(ArchiveFile& archive, DirectoryLocation* location, std::unique_ptr<std::uint8_t[]>* directory) {
+  if (const int result = ReadDirectoryLocation(archive, location); result != kExtracted) return result;
+  // LocateDirectory bounds the size; one byte more gives an empty directory a buffer too.
+  directory->reset(new (std::nothrow) std::uint8_t[location->size + 1]);
+  if (!*directory) return kOutOfMemory;
+  return archive.ReadAt(location->offset, directory->get(), location->size) ? kExtracted : kReadFailed;
+}
+
 int LookUpMember(ArchiveFile& archive, const char* memberPath, LocatedMember* member) {
   DirectoryLocation location;
-  if (const int result = ReadDirectoryLocation(archive, &location); result != kExtracted) return result;
-
-  // LocateDirectory bounds the size; one byte more gives an empty directory a buffer too.
-  std::unique_ptr<std::uint8_t[]> directory(new (std::nothrow) std::uint8_t[location.size + 1]);
-  if (!directory) return kOutOfMemory;
-  if (!archive.ReadAt(location.offset, directory.get(), location.size)) return kReadFailed;
+  std::unique_ptr<std::uint8_t[]> directory;
+  if (const int result = ReadDirectory(archive, &location, &directory); result != kExtracted) return result;
   if (const int result =
           ResultOf(FindMember(directory.get(), location.size, location.entryCount, memberPath, &member->entry));
       result != kExtracted) {

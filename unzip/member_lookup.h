@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "archive_file.h"
 #include "zip_directory.h"
@@ -11,6 +12,9 @@ struct LocatedMember {
   MemberEntry entry;
   std::uint64_t dataOffset;
 };
+
+// The archive's whole directory. A DunzipResult: kExtracted when it was read.
+int ReadDirectory(ArchiveFile& archive, DirectoryLocation* location, std::unique_ptr<std::uint8_t[]>* directory);
 
 // A DunzipResult: kExtracted when the member was found and can be read.
 int LookUpMember(ArchiveFile& archive, const char* memberPath, LocatedMember* member);

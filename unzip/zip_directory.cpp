@@ -54,16 +54,33 @@ ZipStatus LocateDirectory(const std::uint8_t* tail, std::size_t tailSize, std::u
   return ReadEndRecord(tail + at, archiveSize - tailSize + at, location);
 }
 
+namespace {
+
+// The entry at offset at of the directory: its header, name and whole size.
+ZipStatus ReadEntry(const std::uint8_t* directory, std::size_t directorySize, std::size_t at,
+                    const std::uint8_t** header, std::size_t* nameLength, std::size_t* entrySize) {
+  if (directorySize - at < kDirectoryEntrySize) return ZipStatus::kCorrupt;
+  *header = directory + at;
+  if (ReadUint32(*header) != kDirectoryEntrySignature) return ZipStatus::kCorrupt;
+  *nameLength = ReadUint16(*header + 28);
+  *entrySize = kDirectoryEntrySize + *nameLength + ReadUint16(*header + 30) + ReadUint16(*header + 32);
+  if (directorySize - at < *entrySize) return ZipStatus::kCorrupt;
+  return ZipStatus::kOk;
+}
+
+}  // namespace
+
 ZipStatus FindMember(const std::uint8_t* directory, std::size_t directorySize, std::uint16_t entryCount,
                      const char* memberPath, MemberEntry* member) {
   std::size_t at = 0;
   for (std::uint16_t entry = 0; entry < entryCount; ++entry) {
-    if (directorySize - at < kDirectoryEntrySize) return ZipStatus::kCorrupt;
-    const std::uint8_t* header = directory + at;
-    if (ReadUint32(header) != kDirectoryEntrySignature) return ZipStatus::kCorrupt;
-    const std::size_t nameLength = ReadUint16(header + 28);
-    const std::size_t entrySize = kDirectoryEntrySize + nameLength + ReadUint16(header + 30) + ReadUint16(header + 32);
-    if (directorySize - at < entrySize) return ZipStatus::kCorrupt;
+    const std::uint8_t* header;
+    std::size_t nameLength;
+    std::size_t entrySize;
+    if (const ZipStatus status = ReadEntry(directory, directorySize, at, &header, &nameLength, &entrySize);
+        status != ZipStatus::kOk) {
+      return status;
+    }
     const char* name = reinterpret_cast<const char*>(header + kDirectoryEntrySize);
     if (SameMemberName(name, nameLength, memberPath)) {
       *member = {ReadUint16(header + 8),  ReadUint16(header + 10), ReadUint32(header + 16),
@@ -73,6 +90,23 @@ ZipStatus FindMember(const std::uint8_t* directory, std::size_t directorySize, s
     at += entrySize;
   }
   return ZipStatus::kNotFound;
+}
+
+ZipStatus VisitMemberNames(const std::uint8_t* directory, std::size_t directorySize, std::uint16_t entryCount,
+                           MemberNameVisitor visit, void* context) {
+  std::size_t at = 0;
+  for (std::uint16_t entry = 0; entry < entryCount; ++entry) {
+    const std::uint8_t* header;
+    std::size_t nameLength;
+    std::size_t entrySize;
+    if (const ZipStatus status = ReadEntry(directory, directorySize, at, &header, &nameLength, &entrySize);
+        status != ZipStatus::kOk) {
+      return status;
+    }
+    visit(reinterpret_cast<const char*>(header + kDirectoryEntrySize), nameLength, context);
+    at += entrySize;
+  }
+  return ZipStatus::kOk;
 }
 
 ZipStatus CheckMemberReadable(const MemberEntry& member) {

@@ -46,6 +46,14 @@ constexpr std::uint16_t kMethodDeflated = 8;
 ZipStatus FindMember(const std::uint8_t* directory, std::size_t directorySize, std::uint16_t entryCount,
                      const char* memberPath, MemberEntry* member);
 
+// Called with every entry's name in the directory's order; the name is not
+// terminated.
+using MemberNameVisitor = void (*)(const char* name, std::size_t length, void* context);
+
+// kCorrupt when an entry runs past the directory (the names before it were visited).
+ZipStatus VisitMemberNames(const std::uint8_t* directory, std::size_t directorySize, std::uint16_t entryCount,
+                           MemberNameVisitor visit, void* context);
+
 // kOk for stored and deflated members; kUnsupported for other methods, encrypted
 // members and zip64 sizes; kCorrupt for a stored member whose two sizes differ.
 ZipStatus CheckMemberReadable(const MemberEntry& member);

@@ -1,0 +1,18 @@
+#include "command_lookup.h"
+
+#include "dunzip32.h"
+
+int LookUpCommand(const UnzipCommand* command, ArchiveFile& archive, LocatedMember* member,
+                  char (&outputPath)[kOutputPathCapacity]) {
+  if (command == nullptr || command->recordLength < static_cast<std::int32_t>(sizeof(UnzipCommand))) {
+    return kInvalidCommand;
+  }
+  if (command->archivePath == nullptr || command->memberPath == nullptr || command->destinationFolder == nullptr) {
+    return kInvalidCommand;
+  }
+  if (BuildOutputPath(outputPath, command->destinationFolder, command->memberPath) != OutputPathStatus::kBuilt) {
+    return kInvalidCommand;
+  }
+  if (!archive.Open(command->archivePath)) return kArchiveOutOfReach;
+  return LookUpMember(archive, command->memberPath, member);
+}

@@ -1,0 +1,15 @@
+// What dunzip decides before it writes anything: whether the command is usable,
+// whether the archive is in reach and whether the member is there and readable.
+// The medium checker asks the same questions to foresee every answer but those
+// of writing the file.
+#pragma once
+
+#include "archive_file.h"
+#include "localiser/unzip_command.h"
+#include "member_lookup.h"
+#include "output_path.h"
+
+// A DunzipResult: kExtracted when the member was found and can be read; then the
+// archive is open, member located and outputPath the file to write.
+int LookUpCommand(const UnzipCommand* command, ArchiveFile& archive, LocatedMember* member,
+                  char (&outputPath)[kOutputPathCapacity]);
