@@ -1,0 +1,71 @@
+#include "command_line.h"
+
+#include "working_environment.h"
+
+const char kUsage[] =
+    "usage: meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME]... [--lang CODE]...\n"
+    "                      [--install DIR] [--system DIR] [--windows DIR] [--json]\n";
+
+namespace {
+
+struct FolderOption {
+  const char* name;
+  std::string CheckRequest::*folder;
+  bool CheckRequest::*given;
+};
+
+const FolderOption kFolderOptions[] = {
+    {"--install", &CheckRequest::installationFolder, &CheckRequest::installationFolderGiven},
+    {"--system", &CheckRequest::systemFolder, &CheckRequest::systemFolderGiven},
+    {"--windows", &CheckRequest::windowsFolder, &CheckRequest::windowsFolderGiven},
+};
+
+}  // namespace
+
+bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* request, std::string* problem) {
+  std::vector<std::string> folders;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--json") {
+      request->json = true;
+      continue;
+    }
+    if (argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
+      folders.push_back(argument);
+      continue;
+    }
+    const FolderOption* option = nullptr;
+    for (const FolderOption& known : kFolderOptions) {
+      if (argument == known.name) option = &known;
+    }
+    if (option == nullptr && argument != "--section" && argument != "--lang") {
+      *problem = "unknown option " + argument;
+      return false;
+    }
+    if (i + 1 == arguments.size()) {
+      *problem = argument + " needs a value";
+      return false;
+    }
+    const std::string& value = arguments[++i];
+    if (argument == "--section") {
+      request->sections.push_back(value);
+    } else if (argument == "--lang") {
+      if (value.empty() || value.size() >= kLanguageCodeCapacity) {
+        *problem = "--lang " + value + ": a language code has 1 to " + std::to_string(kLanguageCodeCapacity - 1) +
+                   " characters";
+        return false;
+      }
+      request->languages.push_back(value);
+    } else {
+      request->*option->folder = value;
+      request->*option->given = true;
+    }
+  }
+  if (folders.size() != 2) {
+    *problem = "expected SCRIPTFOLDER and ARCHIVEFOLDER, got " + std::to_string(folders.size()) + " folders";
+    return false;
+  }
+  request->scriptFolder = folders[0];
+  request->archiveFolder = folders[1];
+  return true;
+}

@@ -1,0 +1,28 @@
+// The checker's command line:
+//   meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME]... [--lang CODE]...
+//                  [--install DIR] [--system DIR] [--windows DIR] [--json]
+// Pure C++, no Windows header.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CheckRequest {
+  std::string scriptFolder;
+  std::string archiveFolder;
+  std::vector<std::string> sections;   // empty: every section of the script
+  std::vector<std::string> languages;  // empty: every language the archives hold
+  // The folders the destination keywords name; unset ones are shown by keyword only.
+  std::string installationFolder;
+  std::string systemFolder;
+  std::string windowsFolder;
+  bool installationFolderGiven = false;
+  bool systemFolderGiven = false;
+  bool windowsFolderGiven = false;
+  bool json = false;
+};
+
+extern const char kUsage[];
+
+// False with *problem set when the arguments are not a usable request.
+bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* request, std::string* problem);

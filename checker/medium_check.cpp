@@ -1,0 +1,362 @@
+#include "medium_check.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "command_lookup.h"
+#include "dunzip32.h"
+#include "entry_findings.h"
+#include "key_ladder.h"
+#include "script_reading.h"
+#include "text.h"
+#include "unzip_command.h"
+#include "working_environment.h"
+
+namespace {
+
+// Stand-ins for folders the request leaves open; only their keywords are shown.
+const char kInstallationStandIn[] = "C:\\INSTALLDIR";
+const char kSystemStandIn[] = "C:\\WINDOWS\\SYSTEM";
+const char kWindowsStandIn[] = "C:\\WINDOWS";
+
+// Far beyond any value the localiser reads, so that the findings see the whole
+// value as written.
+constexpr DWORD kWholeValueCapacity = 64 * 1024;
+
+std::string ReadWholeValue(const std::string& scriptPath, const std::string& section, const std::string& key) {
+  std::unique_ptr<char[]> value(new char[kWholeValueCapacity]);
+  GetPrivateProfileStringA(section.c_str(), key.c_str(), "", value.get(), kWholeValueCapacity, scriptPath.c_str());
+  return value.get();
+}
+
+std::vector<std::string> SectionNames(const std::string& scriptPath) {
+  for (DWORD capacity = 4096;; capacity *= 2) {
+    std::unique_ptr<char[]> names(new char[capacity]);
+    const DWORD length = GetPrivateProfileSectionNamesA(names.get(), capacity, scriptPath.c_str());
+    if (length + 2 >= capacity && capacity < (1u << 24)) continue;
+    std::vector<std::string> sections;
+    for (DWORD at = 0; at < length && names[at] != '\0'; at += lstrlenA(names.get() + at) + 1) {
+      sections.emplace_back(names.get() + at);
+    }
+    return sections;
+  }
+}
+
+std::vector<std::string> KeysOf(const char (&keyList)[kKeyListCapacity]) {
+  std::vector<std::string> keys;
+  std::size_t position = 0;
+  while (position < kKeyListCapacity && keyList[position] != '\0') {
+    const std::size_t length = BoundedLength(keyList + position, kKeyListCapacity - position);
+    keys.emplace_back(keyList + position, length);
+    position += length + 1;
+  }
+  return keys;
+}
+
+bool SameText(const std::string& a, const std::string& b) { return EqualsIgnoringCase(a.c_str(), b.c_str()); }
+
+std::string JoinedPath(const std::string& folder, const std::string& name) {
+  char path[kArchivePathCapacity];
+  return JoinPath(path, folder.c_str(), name.c_str()) ? std::string(path) : std::string();
+}
+
+bool IsFolder(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+void AddLanguageOfMember(const char* name, std::size_t length, void* context) {
+  auto& languages = *static_cast<std::vector<std::string>*>(context);
+  std::size_t folderLength = 0;
+  while (folderLength < length && name[folderLength] != '/' && name[folderLength] != '\\') ++folderLength;
+  if (folderLength == length || folderLength == 0 || folderLength >= kLanguageCodeCapacity) return;
+  const std::string folder(name, folderLength);
+  for (const std::string& known : languages) {
+    if (SameText(known, folder)) return;
+  }
+  languages.push_back(folder);
+}
+
+// Every first-level folder of the archives the entries name, and "eng", the
+// language of a profile without one.
+std::vector<std::string> LanguagesOf(const std::vector<std::string>& archivePaths) {
+  std::vector<std::string> languages{"eng"};
+  for (const std::string& path : archivePaths) {
+    ArchiveFile archive;
+    if (!archive.Open(path.c_str())) continue;
+    DirectoryLocation location;
+    std::unique_ptr<std::uint8_t[]> directory;
+    if (ReadDirectory(archive, &location, &directory) != kExtracted) continue;
+    VisitMemberNames(directory.get(), location.size, location.entryCount, AddLanguageOfMember, &languages);
+  }
+  std::sort(languages.begin() + 1, languages.end());
+  return languages;
+}
+
+std::string RefusalOf(int result) {
+  switch (result) {
+    case kInvalidCommand:
+      return "the unzip library refuses the command (no plain file name, or a path too long)";
+    case kCorruptArchive:
+      return "the archive is damaged";
+    case kChecksumMismatch:
+      return "the member's checksum is wrong";
+    case kUnsupportedMember:
+      return "the member is stored in a way the unzip library does not read";
+    case kWriteFailed:
+      return "the destination folder does not exist";
+    case kReadFailed:
+      return "the archive cannot be read";
+    case kOutOfMemory:
+      return "the unzip library runs out of memory";
+    default:
+      break;
+  }
+  return "the unzip library answers " + std::to_string(result);
+}
+
+const char* TooLongName(KeySkip skip) {
+  switch (skip) {
+    case KeySkip::kDestinationTooLong:
+      return "destination folder";
+    case KeySkip::kArchivePathTooLong:
+      return "archive path";
+    case KeySkip::kMemberPathTooLong:
+    case KeySkip::kNone:
+      break;
+  }
+  return "member path";
+}
+
+// The ladder's questions answered from the archive folder through our unzip
+// library's own lookup; every disk prompt is answered Cancel.
+class MediumAnswers final : public AttemptAnswers {
+ public:
+  MediumAnswers(const CheckRequest& request, const std::string& scriptPath, const std::string& section,
+                LanguageRun* run)
+      : request_(request), scriptPath_(scriptPath), section_(section), run_(run) {}
+
+  void ReadValue(const char* key, char (&value)[kValueCapacity]) override {
+    ReadEntryValue(scriptPath_.c_str(), section_.c_str(), key, value);
+  }
+
+  bool ArchiveExists(const char* archivePath) override { return FileExists(archivePath); }
+
+  int Extract(const Attempt& attempt) override {
+    NoteKeyword(attempt.entry->destinationKeyword);
+    UnzipCommand command;
+    InitUnzipCommand(command);
+    PrepareUnzipCall(command, attempt.archivePath, emptyText_, attempt.memberPath, attempt.destinationFolder);
+    ArchiveFile archive;
+    LocatedMember member;
+    char outputPath[kOutputPathCapacity];
+    int result = LookUpCommand(&command, archive, &member, outputPath);
+    if (result == kExtracted && DestinationGiven() && !IsFolder(attempt.destinationFolder)) result = kWriteFailed;
+    current_.attempts.push_back({attempt.archivePath, attempt.memberPath, attempt.destinationFolder, result});
+    current_.archivePath = attempt.archivePath;
+    current_.memberPath = attempt.memberPath;
+    current_.destinationFolder = DestinationGiven() ? attempt.destinationFolder : "";
+    current_.source = attempt.fallbackFolder       ? FileSource::kFallbackFolder
+                      : attempt.alternativeArchive ? FileSource::kAlternativeArchive
+                                                   : FileSource::kLanguageCopy;
+    return result;
+  }
+
+  bool AskForDisk(const char* label, const Attempt& attempt) override {
+    current_.promptText = std::string("Please insert ") + label + " in source drive";
+    current_.promptCaption = std::string(attempt.archivePath) + ":" + attempt.memberPath;
+    return false;
+  }
+
+  void KeyDone(const char* key, const KeyOutcome& outcome) override {
+    if (outcome.skip != KeySkip::kDestinationTooLong) {
+      char value[kValueCapacity];
+      ReadEntryValue(scriptPath_.c_str(), section_.c_str(), key, value);
+      NoteKeyword(SplitFileEntry(value).destinationKeyword);
+    }
+    current_.key = key;
+    current_.keyword = keyword_;
+    current_.result = outcome.lastResult;
+    switch (outcome.end) {
+      case KeyEnd::kCancelled:
+        current_.fate = KeyFate::kDiskPrompt;
+        break;
+      case KeyEnd::kSkipped:
+        current_.fate = KeyFate::kSkipped;
+        current_.tooLong = TooLongName(outcome.skip);
+        break;
+      case KeyEnd::kAnswered:
+        current_.fate = outcome.lastResult == kExtracted            ? KeyFate::kInstalled
+                        : outcome.lastResult == kMemberNotInArchive ? KeyFate::kNotFound
+                                                                    : KeyFate::kRefused;
+        if (current_.fate == KeyFate::kRefused) current_.refusal = RefusalOf(outcome.lastResult);
+        break;
+    }
+    run_->keys.push_back(std::move(current_));
+    current_ = KeyReport{};
+  }
+
+ private:
+  void NoteKeyword(const char* keyword) {
+    if (IsDestinationKeyword(keyword)) keyword_ = keyword;
+  }
+
+  // Whether the folder the current keyword names is a real one of the request.
+  bool DestinationGiven() const {
+    if (keyword_ == "INSTALLDIR") return request_.installationFolderGiven;
+    if (keyword_ == "WINDOWSDIR") return request_.windowsFolderGiven;
+    return request_.systemFolderGiven;
+  }
+
+  const CheckRequest& request_;
+  const std::string& scriptPath_;
+  const std::string& section_;
+  LanguageRun* run_;
+  std::string keyword_ = "INSTALLDIR";
+  KeyReport current_;
+  char emptyText_[256] = "";
+};
+
+std::string CancelEnds(std::size_t unreached) {
+  if (unreached == 0) return "Cancel ends the run";
+  if (unreached == 1) return "Cancel ends the run and 1 later key is not installed";
+  return "Cancel ends the run and " + std::to_string(unreached) + " later keys are not installed";
+}
+
+void AddRunFindings(const std::string& section, const LanguageRun& run, std::vector<Finding>* findings) {
+  std::size_t unreached = 0;
+  for (const KeyReport& key : run.keys) unreached += key.fate == KeyFate::kNotReached;
+  for (const KeyReport& key : run.keys) {
+    const auto add = [&](Grade grade, std::string reason) {
+      findings->push_back({grade, section, key.key, run.language, std::move(reason)});
+    };
+    switch (key.fate) {
+      case KeyFate::kNotFound:
+        add(Grade::kError, "not installed: in no language folder and not under the fall-back folder (" +
+                               std::to_string(key.attempts.size()) + " places tried)");
+        break;
+      case KeyFate::kRefused:
+        add(Grade::kError, "not installed: " + key.refusal);
+        break;
+      case KeyFate::kSkipped:
+        add(Grade::kError,
+            "the entry is skipped: its " + key.tooLong + " would be longer than the localiser can build");
+        break;
+      case KeyFate::kDiskPrompt:
+        add(Grade::kWarning, "needs another disk: " + key.archivePath.substr(key.archivePath.rfind('\\') + 1) +
+                                 " is not in the archive folder, so the user is asked \"" + key.promptText + "\"; " +
+                                 CancelEnds(unreached));
+        break;
+      case KeyFate::kInstalled:
+      case KeyFate::kNotReached:
+        break;
+    }
+  }
+}
+
+void CheckSection(const CheckRequest& request, const std::string& scriptPath, const std::string& section,
+                  const std::vector<std::string>& languages, MediumReport* report) {
+  SectionReport sectionReport{section, {}};
+  char keyList[kKeyListCapacity];
+  ReadKeyList(scriptPath.c_str(), section.c_str(), keyList);
+  const std::vector<std::string> keys = KeysOf(keyList);
+  if (keys.empty()) {
+    report->findings.push_back(
+        {Grade::kError, section, "", "", "the section is not in the script or has no keys: nothing is installed"});
+  }
+
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    std::size_t times = 0;
+    for (std::size_t j = 0; j < keys.size(); ++j) times += SameText(keys[i], keys[j]);
+    bool first = true;
+    for (std::size_t j = 0; j < i; ++j) first = first && !SameText(keys[i], keys[j]);
+    if (times > 1 && first) {
+      report->findings.push_back({Grade::kWarning, section, keys[i], "",
+                                  "the key appears " + std::to_string(times) +
+                                      " times: only the first value is ever read, and the file is worked on " +
+                                      std::to_string(times) + " times"});
+    }
+    if (!first) continue;
+    const std::string value = ReadWholeValue(scriptPath, section, keys[i]);
+    FindEntryProblems(section, keys[i], value, &report->findings);
+
+    char entryText[kValueCapacity];
+    ReadEntryValue(scriptPath.c_str(), section.c_str(), keys[i].c_str(), entryText);
+    const FileEntry entry = SplitFileEntry(entryText);
+    const std::string alternative = JoinedPath(request.archiveFolder, entry.alternativeArchiveName);
+    if (entry.alternativeArchiveName[0] != '\0' && !Equals(entry.alternativeArchiveName, "NULL") &&
+        !alternative.empty() && FileExists(alternative.c_str())) {
+      report->findings.push_back({Grade::kWarning, section, keys[i], "",
+                                  std::string("the alternative archive ") + entry.alternativeArchiveName +
+                                      " is in the archive folder: it serves every attempt, so members only in " +
+                                      entry.archiveName + " are never found"});
+    }
+  }
+
+  const std::string installation = request.installationFolderGiven ? request.installationFolder : kInstallationStandIn;
+  const std::string system = request.systemFolderGiven ? request.systemFolder : kSystemStandIn;
+  const std::string windows = request.windowsFolderGiven ? request.windowsFolder : kWindowsStandIn;
+  for (const std::string& language : languages) {
+    LanguageRun run{language, {}};
+    MediumAnswers answers(request, scriptPath, section, &run);
+    const RunFolders folders{
+        request.archiveFolder.c_str(), language.c_str(), {installation.c_str(), system.c_str(), windows.c_str()}};
+    WalkSection(keyList, sizeof keyList, folders, answers);
+    for (std::size_t k = run.keys.size(); k < keys.size(); ++k) {
+      KeyReport unreached;
+      unreached.key = keys[k];
+      run.keys.push_back(std::move(unreached));
+    }
+    AddRunFindings(section, run, &report->findings);
+    sectionReport.runs.push_back(std::move(run));
+  }
+  report->sections.push_back(std::move(sectionReport));
+}
+
+std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::string& scriptPath,
+                                       const std::vector<std::string>& sections) {
+  std::vector<std::string> paths;
+  for (const std::string& section : sections) {
+    char keyList[kKeyListCapacity];
+    ReadKeyList(scriptPath.c_str(), section.c_str(), keyList);
+    for (const std::string& key : KeysOf(keyList)) {
+      char value[kValueCapacity];
+      ReadEntryValue(scriptPath.c_str(), section.c_str(), key.c_str(), value);
+      const FileEntry entry = SplitFileEntry(value);
+      for (const char* name : {entry.archiveName, entry.alternativeArchiveName}) {
+        const std::string path = JoinedPath(request.archiveFolder, name);
+        if (name[0] == '\0' || path.empty() || std::find(paths.begin(), paths.end(), path) != paths.end()) continue;
+        paths.push_back(path);
+      }
+    }
+  }
+  return paths;
+}
+
+}  // namespace
+
+bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string* problem) {
+  char scriptPath[256];
+  if (!JoinPath(scriptPath, request.scriptFolder.c_str(), "MERAVINT.INI")) {
+    *problem = "the script folder " + request.scriptFolder + " is too long for the localiser";
+    return false;
+  }
+  if (!FileExists(scriptPath) || IsFolder(scriptPath)) {
+    *problem = std::string("no script: ") + scriptPath + " does not exist";
+    return false;
+  }
+  if (!IsFolder(request.archiveFolder)) {
+    *problem = "no archive folder: " + request.archiveFolder + " is not a folder";
+    return false;
+  }
+  report->scriptPath = scriptPath;
+  report->archiveFolder = request.archiveFolder;
+  const std::vector<std::string> sections = request.sections.empty() ? SectionNames(scriptPath) : request.sections;
+  const std::vector<std::string> languages =
+      request.languages.empty() ? LanguagesOf(ArchivesNamed(request, scriptPath, sections)) : request.languages;
+  for (const std::string& section : sections) CheckSection(request, scriptPath, section, languages, report);
+  MergeLanguages(&report->findings);
+  return true;
+}

@@ -1,0 +1,217 @@
+#include "report_format.h"
+
+#include <cstdio>
+
+namespace {
+
+const char* SourceName(FileSource source) {
+  switch (source) {
+    case FileSource::kLanguageCopy:
+      return "language copy";
+    case FileSource::kAlternativeArchive:
+      return "alternative archive";
+    case FileSource::kFallbackFolder:
+      break;
+  }
+  return "fall-back folder";
+}
+
+const char* FateName(KeyFate fate) {
+  switch (fate) {
+    case KeyFate::kInstalled:
+      return "installed";
+    case KeyFate::kNotFound:
+      return "not found";
+    case KeyFate::kRefused:
+      return "refused";
+    case KeyFate::kSkipped:
+      return "skipped";
+    case KeyFate::kDiskPrompt:
+      return "disk prompt";
+    case KeyFate::kNotReached:
+      break;
+  }
+  return "not reached";
+}
+
+const char* GradeName(Grade grade) { return grade == Grade::kError ? "error" : "warning"; }
+
+// The archive path as the medium's author knows it: its name in the archive folder.
+std::string ArchiveName(const MediumReport& report, const std::string& archivePath) {
+  std::string folder = report.archiveFolder;
+  if (folder.empty() || folder.back() != '\\') folder += '\\';
+  return archivePath.compare(0, folder.size(), folder) == 0 ? archivePath.substr(folder.size()) : archivePath;
+}
+
+std::string Places(const MediumReport& report, const KeyReport& key) {
+  std::string places;
+  for (const AttemptRecord& attempt : key.attempts) {
+    if (!places.empty()) places += ", ";
+    places += ArchiveName(report, attempt.archivePath) + " " + attempt.memberPath;
+  }
+  return places;
+}
+
+std::string Destination(const KeyReport& key) {
+  std::string text = key.keyword;
+  if (!key.destinationFolder.empty()) text += " (" + key.destinationFolder + ")";
+  return text;
+}
+
+std::string Outcome(const MediumReport& report, const KeyReport& key, const std::string& cancelledAt) {
+  switch (key.fate) {
+    case KeyFate::kInstalled:
+      return std::string("installed from ") + SourceName(key.source) + " " + ArchiveName(report, key.archivePath) +
+             " " + key.memberPath + " -> " + Destination(key);
+    case KeyFate::kNotFound:
+      return "not installed: in none of " + Places(report, key);
+    case KeyFate::kRefused:
+      return "not installed: " + key.refusal + " (result " + std::to_string(key.result) + ") for " +
+             ArchiveName(report, key.archivePath) + " " + key.memberPath;
+    case KeyFate::kSkipped:
+      return "not installed: skipped, its " + key.tooLong + " would be longer than the localiser can build";
+    case KeyFate::kDiskPrompt:
+      return "not installed: " + ArchiveName(report, key.archivePath) + " is not in the archive folder, prompt \"" +
+             key.promptText + "\"; Cancel ends the run here";
+    case KeyFate::kNotReached:
+      break;
+  }
+  return "not reached: the run ends at the disk prompt for " + cancelledAt;
+}
+
+std::string Counted(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string JsonText(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const unsigned char code = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (code < 0x20 || code >= 0x80) {
+      // Script texts are 8-bit ANSI: each byte stands for the character of its code.
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string JsonTextOrNull(const std::string& text) { return text.empty() ? "null" : JsonText(text); }
+
+struct Totals {
+  std::size_t languages = 0;
+  std::size_t entries = 0;
+  std::size_t installed = 0;
+  std::size_t errors = 0;
+  std::size_t warnings = 0;
+};
+
+Totals TotalsOf(const MediumReport& report) {
+  Totals totals;
+  for (const SectionReport& section : report.sections) {
+    if (totals.languages < section.runs.size()) totals.languages = section.runs.size();
+    for (const LanguageRun& run : section.runs) {
+      for (const KeyReport& key : run.keys) {
+        ++totals.entries;
+        totals.installed += key.fate == KeyFate::kInstalled;
+      }
+    }
+  }
+  for (const Finding& finding : report.findings) {
+    ++(finding.grade == Grade::kError ? totals.errors : totals.warnings);
+  }
+  return totals;
+}
+
+}  // namespace
+
+std::string FormatReportText(const MediumReport& report) {
+  std::string text = "script " + report.scriptPath + "\narchives " + report.archiveFolder + "\n";
+  for (const SectionReport& section : report.sections) {
+    for (const LanguageRun& run : section.runs) {
+      text += "\n[" + section.name + "] language " + run.language + "\n";
+      std::size_t width = 0;
+      for (const KeyReport& key : run.keys) width = key.key.size() > width ? key.key.size() : width;
+      std::string cancelledAt;
+      for (const KeyReport& key : run.keys) {
+        text +=
+            "  " + key.key + std::string(width - key.key.size() + 2, ' ') + Outcome(report, key, cancelledAt) + "\n";
+        if (key.fate == KeyFate::kDiskPrompt) cancelledAt = key.key;
+      }
+      if (run.keys.empty()) text += "  (no keys)\n";
+    }
+  }
+  if (!report.findings.empty()) text += "\nfindings\n";
+  for (const Finding& finding : report.findings) {
+    text += std::string("  ") + GradeName(finding.grade) + " [" + finding.section + "]";
+    if (!finding.key.empty()) text += " " + finding.key;
+    if (!finding.language.empty()) text += " (" + finding.language + ")";
+    text += ": " + finding.reason + "\n";
+  }
+  const Totals totals = TotalsOf(report);
+  text += "\n" + Counted(report.sections.size(), "section", "sections") + ", " +
+          Counted(totals.languages, "language", "languages") + ", " + Counted(totals.entries, "entry", "entries") +
+          " checked: " + std::to_string(totals.installed) + " installed, " +
+          std::to_string(totals.entries - totals.installed) + " not; " + Counted(totals.errors, "error", "errors") +
+          ", " + Counted(totals.warnings, "warning", "warnings") + "\n";
+  return text;
+}
+
+std::string FormatReportJson(const MediumReport& report) {
+  std::string json = "{\n  \"script\": " + JsonText(report.scriptPath) +
+                     ",\n  \"archiveFolder\": " + JsonText(report.archiveFolder) + ",\n  \"sections\": [";
+  for (std::size_t s = 0; s < report.sections.size(); ++s) {
+    const SectionReport& section = report.sections[s];
+    json += std::string(s == 0 ? "" : ",") + "\n    {\"name\": " + JsonText(section.name) + ", \"languages\": [";
+    for (std::size_t r = 0; r < section.runs.size(); ++r) {
+      const LanguageRun& run = section.runs[r];
+      json += std::string(r == 0 ? "" : ",") + "\n      {\"language\": " + JsonText(run.language) + ", \"keys\": [";
+      for (std::size_t k = 0; k < run.keys.size(); ++k) {
+        const KeyReport& key = run.keys[k];
+        json += std::string(k == 0 ? "" : ",") + "\n        {\"key\": " + JsonText(key.key) +
+                ", \"outcome\": " + JsonText(FateName(key.fate));
+        if (key.fate == KeyFate::kInstalled) json += ", \"source\": " + JsonText(SourceName(key.source));
+        json += ", \"archive\": " + JsonTextOrNull(key.archivePath) +
+                ", \"member\": " + JsonTextOrNull(key.memberPath) +
+                ", \"destinationKeyword\": " + JsonText(key.keyword) +
+                ", \"destinationFolder\": " + JsonTextOrNull(key.destinationFolder);
+        if (!key.attempts.empty()) json += ", \"result\": " + std::to_string(key.result);
+        if (key.fate == KeyFate::kRefused) json += ", \"refusal\": " + JsonText(key.refusal);
+        if (key.fate == KeyFate::kSkipped) json += ", \"tooLong\": " + JsonText(key.tooLong);
+        if (key.fate == KeyFate::kDiskPrompt) {
+          json += ", \"prompt\": {\"text\": " + JsonText(key.promptText) +
+                  ", \"caption\": " + JsonText(key.promptCaption) + "}";
+        }
+        json += ", \"attempts\": [";
+        for (std::size_t a = 0; a < key.attempts.size(); ++a) {
+          const AttemptRecord& attempt = key.attempts[a];
+          json += std::string(a == 0 ? "" : ", ") + "{\"archive\": " + JsonText(attempt.archivePath) +
+                  ", \"member\": " + JsonText(attempt.memberPath) + ", \"result\": " + std::to_string(attempt.result) +
+                  "}";
+        }
+        json += "]}";
+      }
+      json += "]}";
+    }
+    json += "]}";
+  }
+  json += "\n  ],\n  \"findings\": [";
+  for (std::size_t f = 0; f < report.findings.size(); ++f) {
+    const Finding& finding = report.findings[f];
+    json += std::string(f == 0 ? "" : ",") + "\n    {\"grade\": " + JsonText(GradeName(finding.grade)) +
+            ", \"section\": " + JsonText(finding.section) + ", \"key\": " + JsonTextOrNull(finding.key) +
+            ", \"language\": " + JsonTextOrNull(finding.language) + ", \"reason\": " + JsonText(finding.reason) + "}";
+  }
+  const Totals totals = TotalsOf(report);
+  json += "\n  ],\n  \"summary\": {\"sections\": " + std::to_string(report.sections.size()) +
+          ", \"entries\": " + std::to_string(totals.entries) + ", \"installed\": " + std::to_string(totals.installed) +
+          ", \"errors\": " + std::to_string(totals.errors) + ", \"warnings\": " + std::to_string(totals.warnings) +
+          "},\n  \"exitStatus\": " + std::to_string(ExitStatusOf(report)) + "\n}\n";
+  return json;
+}
