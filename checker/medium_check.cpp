@@ -11,7 +11,7 @@
 #include "key_ladder.h"
 #include "script_reading.h"
 #include "text.h"
-#include "unzip_command.h"
+#include "unzip_command_filling.h"
 #include "working_environment.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "key_ladder.h"
 #include "script_reading.h"
 #include "unzip_binding.h"
+#include "unzip_command_filling.h"
 
 namespace {
 

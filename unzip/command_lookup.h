@@ -5,7 +5,7 @@
 #pragma once
 
 #include "archive_file.h"
-#include "localiser/unzip_command.h"
+#include "unzip_command.h"
 #include "member_lookup.h"
 #include "output_path.h"
 

@@ -1,8 +1,12 @@
+#include <type_traits>
+
 #include "archive_file.h"
 #include "command_lookup.h"
 #include "dunzip32.h"
 #include "member_data.h"
 #include "output_file.h"
+
+static_assert(std::is_same_v<decltype(&dunzip), DunzipEntry>, "the entry the localiser calls");
 
 extern "C" int __stdcall dunzip(UnzipCommand* command) {
   char outputPath[kOutputPathCapacity];
