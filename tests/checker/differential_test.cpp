@@ -1,0 +1,233 @@
+// The checker's prediction against the localiser itself: for the sample media,
+// the guide's examples and a few hundred generated media, every call of dunzip,
+// every disk prompt and every installed file of StartLocaliser with our
+// DUNZIP32.DLL under Wine (prompts answered Cancel) is what the checker said.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "built_files.h"
+#include "folder_listing.h"
+#include "localiser_run.h"
+#include "medium_builder.h"
+#include "medium_check.h"
+#include "sample_media.h"
+#include "scoped_language.h"
+#include "temp_folder.h"
+
+namespace {
+
+constexpr int kGeneratedMedia = 200;
+
+std::string Normalised(std::string text) {
+  for (char& c : text) {
+    if (c == '/') c = '\\';
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+std::string LastComponent(const std::string& path) { return path.substr(path.find_last_of("\\/") + 1); }
+
+std::vector<std::string> CallLines(const std::vector<LoggedCall>& calls) {
+  std::vector<std::string> lines;
+  for (const LoggedCall& call : calls) {
+    lines.push_back(call.archivePath + " | " + call.memberPath + " | " + call.destinationFolder + " -> " +
+                    std::to_string(call.result));
+  }
+  return lines;
+}
+
+std::vector<std::string> PredictedCallLines(const LanguageRun& run) {
+  std::vector<std::string> lines;
+  for (const KeyReport& key : run.keys) {
+    for (const AttemptRecord& attempt : key.attempts) {
+      lines.push_back(attempt.archivePath + " | " + attempt.memberPath + " | " + attempt.destinationFolder + " -> " +
+                      std::to_string(attempt.result));
+    }
+  }
+  return lines;
+}
+
+// Every file the run may place, by folder.
+std::vector<std::string> DestinationFolders(const RunFolderSet& folders) {
+  return {folders.installation, folders.system, folders.windows, folders.system + "\\spool\\drivers\\w32x86",
+          folders.system + "\\spool\\drivers\\win40"};
+}
+
+class DifferentialTest : public ::testing::Test {
+ protected:
+  // Checks the medium for every language the checker picks (or the ones given)
+  // and compares each section's run with the localiser's.
+  void Compare(const Medium& medium, const std::vector<std::string>& languages = {}) {
+    ++media_;
+    SCOPED_TRACE("medium " + medium.name + ":\n" + medium.script);
+    TempFolder root;
+    const MediumFolders mediumFolders{root.Join("SRC"), root.Join("ARC")};
+    LayMedium(medium, mediumFolders);
+
+    CheckRequest request;
+    request.scriptFolder = mediumFolders.script;
+    request.archiveFolder = mediumFolders.archives;
+    request.languages = languages;
+    const RunFolderSet folders{root.Join("DEST"), root.Join("SYS"), root.Join("WIN")};
+    request.installationFolder = folders.installation;
+    request.systemFolder = folders.system;
+    request.windowsFolder = folders.windows;
+    request.installationFolderGiven = request.systemFolderGiven = request.windowsFolderGiven = true;
+    // Only the drivers folder of the NT family exists: the other one shows a
+    // refused write in both.
+    for (const std::string& folder : {folders.installation, folders.windows}) CreateFolders(folder);
+    CreateFolders(folders.system + "\\spool\\drivers\\w32x86");
+    MediumReport report;
+    std::string problem;
+    ASSERT_TRUE(CheckMedium(request, &report, &problem)) << problem;
+
+    for (const SectionReport& section : report.sections) {
+      for (const LanguageRun& run : section.runs) {
+        SCOPED_TRACE("section " + section.name + ", language " + run.language);
+        ScopedLanguage language(run.language.c_str());
+        EXPECT_EQ(localiser_.Run(section.name, mediumFolders.script, mediumFolders.archives, folders), 0);
+        ExpectSameRun(run, folders);
+        for (const KeyReport& key : run.keys) {
+          ++fates_[static_cast<int>(key.fate)];
+          if (key.fate == KeyFate::kInstalled) ++sources_[static_cast<int>(key.source)];
+        }
+        for (const std::string& folder : DestinationFolders(folders)) {
+          for (const std::string& name : NamesIn(folder)) DeleteFileA((folder + "\\" + name).c_str());
+        }
+      }
+    }
+  }
+
+  void ExpectSameRun(const LanguageRun& run, const RunFolderSet& folders) {
+    EXPECT_EQ(CallLines(localiser_.calls()), PredictedCallLines(run));
+
+    std::vector<std::string> predictedPrompts;
+    for (const KeyReport& key : run.keys) {
+      if (key.fate == KeyFate::kDiskPrompt) predictedPrompts.push_back(key.promptText + " | " + key.promptCaption);
+    }
+    std::vector<std::string> shownPrompts;
+    for (const ShownPrompt& prompt : localiser_.prompts()) shownPrompts.push_back(prompt.text + " | " + prompt.caption);
+    EXPECT_EQ(shownPrompts, predictedPrompts);
+
+    // Each installed file holds the member the checker named as its source.
+    for (const std::string& folder : DestinationFolders(folders)) {
+      std::vector<std::string> predicted;
+      for (const KeyReport& key : run.keys) {
+        if (key.fate != KeyFate::kInstalled || Normalised(key.destinationFolder) != Normalised(folder)) continue;
+        const std::string name = Normalised(LastComponent(key.memberPath));
+        if (std::find(predicted.begin(), predicted.end(), name) == predicted.end()) predicted.push_back(name);
+        const std::string content = ReadTextFile(folder + "\\" + LastComponent(key.memberPath));
+        EXPECT_EQ(Normalised(content), Normalised(LastComponent(key.archivePath) + ":" + key.memberPath + "\r\n"))
+            << key.key << " in " << folder;
+      }
+      std::vector<std::string> arrived;
+      for (const std::string& name : NamesIn(folder)) {
+        if (name != "spool") arrived.push_back(Normalised(name));
+      }
+      std::sort(predicted.begin(), predicted.end());
+      EXPECT_EQ(arrived, predicted) << "files in " << folder;
+    }
+  }
+
+  // The generated media must reach every outcome, or the comparison proves little.
+  void ExpectEveryOutcomeSeen() const {
+    const char* const fates[] = {"installed", "not found", "refused", "skipped", "disk prompt", "not reached"};
+    for (int i = 0; i < 6; ++i) EXPECT_GT(fates_[i], 0) << "no key " << fates[i] << " in " << media_ << " media";
+    const char* const sources[] = {"language copy", "alternative archive", "fall-back folder"};
+    for (int i = 0; i < 3; ++i) EXPECT_GT(sources_[i], 0) << "no file from the " << sources[i];
+  }
+
+  LocaliserRun localiser_;
+  int media_ = 0;
+  int fates_[6] = {};
+  int sources_[3] = {};
+};
+
+// A random medium: sections, languages, alternatives, fall-backs, keywords,
+// missing members and archives, damaged archives, odd fields.
+Medium GenerateMedium(std::mt19937& random, int index) {
+  const auto pick = [&](const std::vector<std::string>& choices) {
+    return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random)];
+  };
+  const auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
+
+  const std::vector<std::string> languages = {"DEU", "fra", "ENU"};
+  const std::vector<std::string> fallbacks = {"ENG", "FALL"};
+  Medium medium{"generated " + std::to_string(index), "", {}};
+  MediumArchive mainArchive{"MAIN.ZIP", {}, false};
+  MediumArchive alternative{"ALT.ZIP", {}, false};
+  const bool mainPresent = chance(85);
+  const bool alternativePresent = chance(30);
+  const bool damagedPresent = chance(15);
+
+  const int sections = chance(30) ? 2 : 1;
+  for (int s = 0; s < sections; ++s) {
+    medium.script += "[S" + std::to_string(s) + "]\r\n";
+    const int keys = std::uniform_int_distribution<int>(1, 5)(random);
+    for (int k = 0; k < keys; ++k) {
+      const std::string key = chance(5) && k > 0 ? "K0.TXT" : "K" + std::to_string(k) + ".TXT";
+      const std::string subFolder = pick({"NULL", "null", "", "drv"});
+      const std::string fallback = pick(fallbacks);
+      std::vector<std::string> fields = {
+          pick({"MAIN.ZIP", "MAIN.ZIP", "MAIN.ZIP", "main.zip", "DISK2.ZIP", "BAD.ZIP", "", std::string(240, 'A')}),
+          pick({"NULL", "NULL", "ALT.ZIP", "ALT.ZIP", "null", "", "DISK2.ZIP"}),
+          subFolder,
+          fallback,
+          pick({"INSTALLDIR", "SYSTEMDIR", "WINDOWSDIR", "NT40DRIVERSDIR", "95DRIVERSDIR", "installdir", " SYSTEMDIR",
+                "SAME"}),
+          pick({"1", "2", "01", " 2", "x"}),
+          pick({"Disk 1", "Disk 2", ""}),
+          pick({"1", "2", "01", "x"}),
+          pick({"Disk 1", "Disk 2", "Extras"})};
+      if (chance(10)) fields.resize(7);
+      if (chance(5)) fields.push_back("extra");
+      std::string value;
+      for (std::size_t f = 0; f < fields.size(); ++f) value += (f == 0 ? "" : ",") + fields[f];
+      medium.script += key + "=" + value + "\r\n";
+
+      const std::string inside = subFolder == "drv" ? "drv/" : "";
+      for (MediumArchive* archive : {&mainArchive, &alternative}) {
+        for (const std::string& folder : {languages[0], languages[1], languages[2], fallback, std::string("eng")}) {
+          if (!chance(30)) continue;
+          const std::string written = chance(20) ? Normalised(folder) : folder;
+          archive->members.push_back(written + "/" + inside + key);
+        }
+      }
+    }
+  }
+  if (mainPresent) medium.archives.push_back(mainArchive);
+  if (alternativePresent) medium.archives.push_back(alternative);
+  if (damagedPresent) medium.archives.push_back({"BAD.ZIP", mainArchive.members, true});
+  return medium;
+}
+
+}  // namespace
+
+TEST_F(DifferentialTest, SampleMediaAreInstalledAsTheCheckerSays) {
+  for (const SampleMedium& sample : SampleMedia()) Compare(sample.medium);
+}
+
+TEST_F(DifferentialTest, TheGuidesExamplesAreInstalledAsTheCheckerSays) {
+  const std::vector<std::string> examples = IniBlocksOf(ReadTextFile(WinePathOf(GUIDE_FILE)));
+  ASSERT_GE(examples.size(), 5u);
+  for (std::size_t i = 0; i < examples.size(); ++i)
+    Compare(MediumFromScript("guide example " + std::to_string(i + 1), examples[i]));
+}
+
+TEST_F(DifferentialTest, GeneratedMediaAreInstalledAsTheCheckerSays) {
+  std::mt19937 random(20261216);
+  for (int i = 0; i < kGeneratedMedia; ++i) {
+    const Medium medium = GenerateMedium(random, i);
+    // Two languages a medium: one its archives hold and one they may not.
+    Compare(medium, {i % 2 == 0 ? "deu" : "FRA", i % 3 == 0 ? "eng" : "ENU"});
+    if (HasFailure()) break;
+  }
+  ExpectEveryOutcomeSeen();
+}

@@ -1,0 +1,157 @@
+// The checker on sample media, each with one pitfall: the findings it reports,
+// their grades and the exit status; and its command line through the shipped
+// meravint-check.exe.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "built_files.h"
+#include "medium_check.h"
+#include "report_format.h"
+#include "sample_media.h"
+#include "temp_folder.h"
+
+namespace {
+
+const char* GradeName(Grade grade) { return grade == Grade::kError ? "error" : "warning"; }
+
+std::string Describe(const Finding& finding) {
+  return std::string(GradeName(finding.grade)) + " " + finding.key + " (" + finding.language + "): " + finding.reason;
+}
+
+bool Matches(const Finding& finding, const ExpectedFinding& expected) {
+  return finding.grade == expected.grade && finding.key == expected.key && finding.language == expected.language &&
+         finding.reason.find(expected.reason) != std::string::npos;
+}
+
+struct CheckerOutput {
+  DWORD exitStatus;
+  std::string out;
+  std::string err;
+};
+
+// meravint-check.exe with the arguments, its output caught in files.
+CheckerOutput RunChecker(const TempFolder& root, const std::string& arguments) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  const std::string outPath = root.Join("out.txt");
+  const std::string errPath = root.Join("err.txt");
+  HANDLE out = CreateFileA(outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
+  HANDLE err = CreateFileA(errPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = out;
+  startup.hStdError = err;
+  PROCESS_INFORMATION process{};
+  std::string commandLine = "\"" + WinePathOf(CHECKER_EXE) + "\" " + arguments;
+  CheckerOutput result{99, "", ""};
+  if (CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+    WaitForSingleObject(process.hProcess, INFINITE);
+    GetExitCodeProcess(process.hProcess, &result.exitStatus);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  } else {
+    ADD_FAILURE() << "cannot start " << commandLine;
+  }
+  CloseHandle(out);
+  CloseHandle(err);
+  result.out = ReadTextFile(outPath);
+  result.err = ReadTextFile(errPath);
+  return result;
+}
+
+}  // namespace
+
+TEST(CheckerFindingsTest, EachSampleMediumGivesItsFindingsAndExitStatus) {
+  for (const SampleMedium& sample : SampleMedia()) {
+    SCOPED_TRACE(sample.medium.name);
+    TempFolder root;
+    const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
+    LayMedium(sample.medium, folders);
+    CheckRequest request;
+    request.scriptFolder = folders.script;
+    request.archiveFolder = folders.archives;
+    MediumReport report;
+    std::string problem;
+    ASSERT_TRUE(CheckMedium(request, &report, &problem)) << problem;
+
+    std::vector<bool> expectedSeen(sample.findings.size(), false);
+    for (const Finding& finding : report.findings) {
+      bool expected = false;
+      for (std::size_t i = 0; i < sample.findings.size(); ++i) {
+        if (!expectedSeen[i] && Matches(finding, sample.findings[i])) expected = expectedSeen[i] = true;
+      }
+      EXPECT_TRUE(expected) << "unexpected finding: " << Describe(finding);
+    }
+    for (std::size_t i = 0; i < sample.findings.size(); ++i) {
+      EXPECT_TRUE(expectedSeen[i]) << "missing finding: " << GradeName(sample.findings[i].grade) << " "
+                                   << sample.findings[i].key << " (" << sample.findings[i].language
+                                   << "): " << sample.findings[i].reason;
+    }
+    EXPECT_EQ(ExitStatusOf(report), sample.exitStatus);
+
+    const std::string text = FormatReportText(report);
+    for (const Finding& finding : report.findings) {
+      EXPECT_NE(text.find(std::string(GradeName(finding.grade)) + " [Printer] " + finding.key), std::string::npos)
+          << Describe(finding) << "\n"
+          << text;
+      EXPECT_NE(text.find(finding.reason), std::string::npos) << Describe(finding);
+    }
+  }
+}
+
+TEST(CheckerCommandLineTest, ReportsEveryEntryAndExitsWithTheWorstGrade) {
+  TempFolder root;
+  const SampleMedium& sample = SampleMedia()[8];  // an archive on another disk: a warning
+  const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
+  LayMedium(sample.medium, folders);
+  const std::string media = "\"" + folders.script + "\" \"" + folders.archives + "\"";
+
+  const CheckerOutput text = RunChecker(root, media + " --lang DEU --install C:\\DRIVER");
+  EXPECT_EQ(text.exitStatus, 1u) << text.out << text.err;
+  EXPECT_NE(text.out.find("[Printer] language DEU"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("FONTS.DAT   not installed: DISK2.ZIP is not in the archive folder, prompt \"Please "
+                          "insert Disk 2 in source drive\"; Cancel ends the run here"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("README.TXT  not reached: the run ends at the disk prompt for FONTS.DAT"), std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("1 section, 1 language, 2 entries checked: 0 installed, 2 not; 0 errors, 1 warning"),
+            std::string::npos)
+      << text.out;
+  EXPECT_EQ(text.err, "");
+
+  const CheckerOutput json = RunChecker(root, media + " --section Printer --lang DEU --json");
+  EXPECT_EQ(json.exitStatus, 1u) << json.err;
+  EXPECT_NE(json.out.find("\"outcome\": \"disk prompt\""), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"text\": \"Please insert Disk 2 in source drive\""), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"exitStatus\": 1"), std::string::npos) << json.out;
+}
+
+TEST(CheckerCommandLineTest, SaysWhyItCouldNotRunAndExitsWithThree) {
+  TempFolder root;
+  CreateFolders(root.Join("ARC"));
+  CreateFolders(root.Join("EMPTY"));
+  WriteTextFile(root.Join("SRC\\MERAVINT.INI"), "[Printer]\r\n");
+  const struct {
+    const char* name;
+    std::string arguments;
+    const char* message;
+  } cases[] = {
+      {"0: no folders", "", "expected SCRIPTFOLDER and ARCHIVEFOLDER, got 0 folders"},
+      {"1: an unknown option", "A B --colour", "unknown option --colour"},
+      {"2: an option without its value", "A B --lang", "--lang needs a value"},
+      {"3: no script", "\"" + root.Join("EMPTY") + "\" \"" + root.Join("ARC") + "\"", "no script: "},
+      {"4: no archive folder", "\"" + root.Join("SRC") + "\" \"" + root.Join("NONE") + "\"", "no archive folder: "},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const CheckerOutput output = RunChecker(root, row.arguments);
+    EXPECT_EQ(output.exitStatus, 3u);
+    EXPECT_EQ(output.out, "");
+    EXPECT_NE(output.err.find(row.message), std::string::npos) << output.err;
+  }
+}

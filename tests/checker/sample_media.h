@@ -1,0 +1,24 @@
+// Small media, each showing one pitfall of the script (the first none), with the
+// findings and exit status the checker must give for it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "medium_builder.h"
+#include "medium_report.h"
+
+struct ExpectedFinding {
+  Grade grade;
+  std::string key;
+  std::string language;  // as merged: "eng, DEU"
+  std::string reason;    // a part of the reason
+};
+
+struct SampleMedium {
+  Medium medium;
+  std::vector<ExpectedFinding> findings;
+  int exitStatus;
+};
+
+const std::vector<SampleMedium>& SampleMedia();
