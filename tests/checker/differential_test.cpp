@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "built_files.h"
-#include "folder_listing.h"
+#include "files.h"
 #include "localiser_run.h"
 #include "medium_builder.h"
 #include "medium_check.h"

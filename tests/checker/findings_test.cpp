@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "built_files.h"
+#include "files.h"
 #include "medium_check.h"
 #include "report_format.h"
 #include "sample_media.h"

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "built_files.h"
+#include "files.h"
 #include "temp_folder.h"
 #include "zip_builder.h"
 
