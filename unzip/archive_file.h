@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-class ArchiveFile {
+#include "archive_reader.h"
+
+class ArchiveFile final : public ArchiveReader {
  public:
   ArchiveFile() = default;
   ~ArchiveFile();
@@ -15,9 +17,8 @@ class ArchiveFile {
 
   // False when the file cannot be opened or its size cannot be read.
   bool Open(const char* path);
-  std::uint64_t size() const { return size_; }
-  // Reads exactly length bytes at offset; false on a failed or short read.
-  bool ReadAt(std::uint64_t offset, void* buffer, std::size_t length);
+  std::uint64_t size() const override { return size_; }
+  bool ReadAt(std::uint64_t offset, void* buffer, std::size_t length) override;
 
  private:
   HANDLE handle_ = INVALID_HANDLE_VALUE;

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <memory>
 
 class OutputFile {
  public:
@@ -22,7 +23,9 @@ class OutputFile {
   bool PutInPlace(const char* finalPath);
 
  private:
-  char temporaryPath_[MAX_PATH] = "";
+  // In the long form ("\\?\"): the temporary name is longer than many a
+  // member's, and a final path that fits must not fail for it.
+  std::unique_ptr<wchar_t[]> temporaryPath_;
   HANDLE handle_ = INVALID_HANDLE_VALUE;
   bool placed_ = false;
 };
