@@ -17,8 +17,6 @@ constexpr std::uint16_t kFlagStrongEncryption = 0x0040;
 // Zip64 archives put these markers where the 32-bit values would not do.
 constexpr std::uint16_t kZip64Count = 0xFFFF;
 constexpr std::uint32_t kZip64Value = 0xFFFFFFFF;
-// The zip64 end record counts its own size from the field after that size.
-constexpr std::uint64_t kZip64EndRecordCounted = kZip64EndRecordSize - 12;
 
 // What an end record says, with its zip64 values where it has them.
 struct EndValues {
@@ -54,7 +52,8 @@ std::size_t FindEndRecord(const std::uint8_t* tail, std::size_t tailSize) {
   return fitting;
 }
 
-// A zip64 end record at position at of tail that ends before limit.
+// A zip64 end record at position at of tail that ends before limit. Its size
+// field counts the bytes after the signature and that field.
 bool IsZip64EndRecord(const std::uint8_t* tail, std::size_t at, std::size_t limit) {
   if (at > limit || limit - at < kZip64EndRecordSize) return false;
   if (ReadUint32(tail + at) != kZip64EndRecordSignature) return false;
