@@ -1,5 +1,7 @@
-// Results of the unzip library's entry "dunzip". 9 and 11 are the two the
-// localiser reacts to; 8 and 10 are never returned. Pure C++.
+// Results of the unzip library's entry "dunzip". Every library the localiser can
+// bind gives 9 and 11 in this sense, and the localiser tells only those two
+// apart; the others are what our DUNZIP32.DLL answers, and 8 and 10 it never
+// returns.
 #pragma once
 
 enum DunzipResult : int {
