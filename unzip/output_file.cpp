@@ -70,7 +70,8 @@ void WriteTemporaryName(wchar_t* name, DWORD number) {
 }  // namespace
 
 OutputFile::~OutputFile() {
-  if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  // Closed first: an open file cannot be deleted.
+  handle_.Close();
   if (temporaryPath_ && !placed_) DeleteFileW(temporaryPath_.get());
 }
 
@@ -82,8 +83,9 @@ bool OutputFile::Create(const char* destinationFolder) {
   DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
   for (int attempt = 0; attempt < kNameAttempts; ++attempt, seed = seed * 1103515245u + 12345u) {
     WriteTemporaryName(path.get() + folderLength, seed);
-    handle_ = CreateFileW(path.get(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle_ != INVALID_HANDLE_VALUE) {
+    handle_ =
+        FileHandle(CreateFileW(path.get(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (handle_.valid()) {
       temporaryPath_ = std::move(path);
       return true;
     }
@@ -94,12 +96,11 @@ bool OutputFile::Create(const char* destinationFolder) {
 
 bool OutputFile::Write(const void* data, std::size_t length) {
   DWORD written = 0;
-  return WriteFile(handle_, data, static_cast<DWORD>(length), &written, nullptr) && written == length;
+  return WriteFile(handle_.get(), data, static_cast<DWORD>(length), &written, nullptr) && written == length;
 }
 
 bool OutputFile::PutInPlace(const char* finalPath) {
-  const bool closed = CloseHandle(handle_) != 0;
-  handle_ = INVALID_HANDLE_VALUE;
+  const bool closed = handle_.Close();
   const std::unique_ptr<wchar_t[]> target = Widen(finalPath);
   placed_ = closed && target && MoveFileExW(temporaryPath_.get(), target.get(), MOVEFILE_REPLACE_EXISTING) != 0;
   return placed_;

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "file_handle.h"
+
 class OutputFile {
  public:
   OutputFile() = default;
@@ -26,6 +28,6 @@ class OutputFile {
   // In the long form ("\\?\"): the temporary name is longer than many a
   // member's, and a final path that fits must not fail for it.
   std::unique_ptr<wchar_t[]> temporaryPath_;
-  HANDLE handle_ = INVALID_HANDLE_VALUE;
+  FileHandle handle_;
   bool placed_ = false;
 };
