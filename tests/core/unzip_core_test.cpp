@@ -174,7 +174,9 @@ TEST(LocateDirectory, FindsTheDirectoryBehindACommentAfterAppendedBytesAndBehind
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
     DirectoryLocation location{};
-    ASSERT_EQ(Locate(row.archive, &location), ZipStatus::kOk);
+    const ZipStatus status = Locate(row.archive, &location);
+    EXPECT_EQ(status, ZipStatus::kOk);
+    if (status != ZipStatus::kOk) continue;
     EXPECT_EQ(location.offset, row.archiveStart + directoryOffset);
     EXPECT_EQ(location.size, directorySize);
     EXPECT_EQ(location.entryCount, 2u);
@@ -517,11 +519,13 @@ TEST(LookUpMember, FindsTheDataBehindPrefixesZip64RecordsAndOffsetsBeyond4GiB) {
     SCOPED_TRACE(row.name);
     MemoryArchive archive(row.bytes, row.gap);
     LocatedMember located{};
-    ASSERT_EQ(LookUpMember(archive, Ascii("eng\\drv\\PRINTER.DLL"), &located), kExtracted);
+    const int result = LookUpMember(archive, Ascii("eng\\drv\\PRINTER.DLL"), &located);
+    EXPECT_EQ(result, kExtracted);
+    if (result != kExtracted) continue;
     EXPECT_EQ(located.dataOffset, row.dataOffset);
     EXPECT_EQ(located.entry.uncompressedSize, 10u);
     std::string data(10, '\0');
-    ASSERT_TRUE(archive.ReadAt(located.dataOffset, data.data(), data.size()));
+    EXPECT_TRUE(archive.ReadAt(located.dataOffset, data.data(), data.size()));
     EXPECT_EQ(data, "the driver");
   }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "built_files.h"
-#include "folder_listing.h"
+#include "files.h"
 #include "raw_deflate.h"
 #include "temp_folder.h"
 #include "unzip_results.h"
