@@ -89,7 +89,8 @@ std::vector<std::string> LanguagesOf(const std::vector<std::string>& archivePath
     DirectoryLocation location;
     std::unique_ptr<std::uint8_t[]> directory;
     if (ReadDirectory(archive, &location, &directory) != kExtracted) continue;
-    VisitMemberNames(directory.get(), location.size, location.entryCount, AddLanguageOfMember, &languages);
+    VisitMemberNames(directory.get(), static_cast<std::size_t>(location.size), location.entryCount, AddLanguageOfMember,
+                     &languages);
   }
   std::sort(languages.begin() + 1, languages.end());
   return languages;

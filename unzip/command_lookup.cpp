@@ -1,6 +1,7 @@
 #include "command_lookup.h"
 
-#include "dunzip32.h"
+#include "member_path_forms.h"
+#include "unzip_results.h"
 
 int LookUpCommand(const UnzipCommand* command, ArchiveFile& archive, LocatedMember* member,
                   char (&outputPath)[kOutputPathCapacity]) {
@@ -14,5 +15,7 @@ int LookUpCommand(const UnzipCommand* command, ArchiveFile& archive, LocatedMemb
     return kInvalidCommand;
   }
   if (!archive.Open(command->archivePath)) return kArchiveOutOfReach;
-  return LookUpMember(archive, command->memberPath, member);
+  MemberPathForms memberPath;
+  if (!memberPath.Convert(command->memberPath)) return kOutOfMemory;
+  return LookUpMember(archive, memberPath.wanted(), member);
 }

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "archive_file.h"
-#include "unzip_command.h"
 #include "member_lookup.h"
 #include "output_path.h"
+#include "unzip_command.h"
 
 // A DunzipResult: kExtracted when the member was found and can be read; then the
 // archive is open, member located and outputPath the file to write.
