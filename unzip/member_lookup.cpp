@@ -1,9 +1,7 @@
 #include "member_lookup.h"
 
-#include <memory>
-#include <new>
-
 #include "dunzip32.h"
+#include "heap_array.h"
 
 namespace {
 
@@ -25,7 +23,7 @@ int ReadDirectoryLocation(ArchiveFile& archive, DirectoryLocation* location) {
   const std::size_t tailSize =
       archive.size() < kEndSearchSpan ? static_cast<std::size_t>(archive.size()) : kEndSearchSpan;
   if (tailSize < kEndRecordSize) return kCorruptArchive;
-  std::unique_ptr<std::uint8_t[]> tail(new (std::nothrow) std::uint8_t[tailSize]);
+  HeapArray<std::uint8_t> tail(tailSize);
   if (!tail) return kOutOfMemory;
   if (!archive.ReadAt(archive.size() - tailSize, tail.get(), tailSize)) return kReadFailed;
   return ResultOf(LocateDirectory(tail.get(), tailSize, archive.size(), location));
@@ -38,7 +36,7 @@ int LookUpMember(ArchiveFile& archive, const char* memberPath, LocatedMember* me
   if (const int result = ReadDirectoryLocation(archive, &location); result != kExtracted) return result;
 
   // LocateDirectory bounds the size; one byte more gives an empty directory a buffer too.
-  std::unique_ptr<std::uint8_t[]> directory(new (std::nothrow) std::uint8_t[location.size + 1]);
+  HeapArray<std::uint8_t> directory(location.size + 1u);
   if (!directory) return kOutOfMemory;
   if (!archive.ReadAt(location.offset, directory.get(), location.size)) return kReadFailed;
   if (const int result =
