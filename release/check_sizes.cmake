@@ -1,6 +1,5 @@
 # Fails when a file is larger than its limit.
 #   cmake "-DLIMITS=<file>=<bytes>;..." -P check_sizes.cmake
-set(failed FALSE)
 foreach(limit IN LISTS LIMITS)
   string(REGEX MATCH "^(.*)=([0-9]+)$" matched "${limit}")
   if(NOT matched)
@@ -12,7 +11,6 @@ foreach(limit IN LISTS LIMITS)
   get_filename_component(name "${file}" NAME)
   if(size GREATER bytes)
     message(SEND_ERROR "${name}: ${size} bytes, more than ${bytes}")
-    set(failed TRUE)
   else()
     message(STATUS "${name}: ${size} bytes (at most ${bytes})")
   endif()
