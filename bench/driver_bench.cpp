@@ -15,14 +15,12 @@
 #include "cpu_clock.h"
 #include "import_patch.h"
 #include "localiser/meravint.h"
-#include "localiser/unzip_command.h"
+#include "localiser/unzip_command_filling.h"
 #include "proc_address.h"
 #include "side_by_side.h"
 #include "zlib_extract.h"
 
 namespace {
-
-using DunzipFn = int(WINAPI*)(UnzipCommand* command);
 
 struct Folders {
   std::string script, archives, out;
@@ -109,7 +107,7 @@ class Bench {
   // From here on the bench holds DUNZIP32.DLL loaded and calls it directly.
   void HoldUnzipLibrary() {
     library_ = LoadLibraryA(ScriptFile("DUNZIP32.DLL").c_str());
-    dunzip_ = ProcAddress<DunzipFn>(library_, "dunzip");
+    dunzip_ = ProcAddress<DunzipEntry>(library_, "dunzip");
   }
 
  private:
@@ -130,7 +128,7 @@ class Bench {
   HMODULE localiser_ = nullptr;
   StartLocaliserFn startLocaliser_ = nullptr;
   HMODULE library_ = nullptr;
-  DunzipFn dunzip_ = nullptr;
+  DunzipEntry dunzip_ = nullptr;
 };
 
 void Bench::FixedCost() {
@@ -210,7 +208,7 @@ Cost Bench::LocaliserRun(const std::string& section, int keys, int size) {
   const Side localiser{[&] { startLocaliser_(arguments.c_str()); }};
   const Side direct{[&] {
     HMODULE module = LoadLibraryA(libraryPath.c_str());
-    const auto dunzip = ProcAddress<DunzipFn>(module, "dunzip");
+    const auto dunzip = ProcAddress<DunzipEntry>(module, "dunzip");
     UnzipCommand command;
     InitUnzipCommand(command);
     for (const std::string& memberPath : memberPaths) {
