@@ -1,9 +1,10 @@
-# Packs the sample medium's archives from the files below SOURCE/files:
-# DRIVER.ZIP holds the driver's language folders, EXTRAS.ZIP the alternative
-# archive. The members carry the time EPOCH (seconds, UTC) and no extra fields.
+# Lays out the sample medium in SAMPLE: its MERAVINT.INI, and the archives packed
+# from the files below SOURCE/files: DRIVER.ZIP holds the driver's language
+# folders, EXTRAS.ZIP the alternative archive. The members carry the time EPOCH (seconds, UTC) and no extra fields.
 #   cmake -DZIP=zip -DSOURCE=<sample-medium> -DSAMPLE=<output> -DEPOCH=<seconds> -P make_sample_medium.cmake
 file(REMOVE_RECURSE ${SAMPLE})
 file(MAKE_DIRECTORY ${SAMPLE})
+file(COPY ${SOURCE}/MERAVINT.INI DESTINATION ${SAMPLE})
 set(staging ${SAMPLE}/staging)
 file(COPY ${SOURCE}/files/ DESTINATION ${staging})
 execute_process(COMMAND find ${staging} -exec touch -h -d @${EPOCH} {} + COMMAND_ERROR_IS_FATAL ANY)
