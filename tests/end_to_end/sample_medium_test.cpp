@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "built_files.h"
-#include "folder_listing.h"
+#include "files.h"
 #include "localiser/meravint.h"
 #include "proc_address.h"
 #include "scoped_language.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "doubles/dunzip_double.h"
+#include "files.h"
 #include "localiser/meravint.h"
 #include "scoped_language.h"
 #include "system_folders.h"
