@@ -29,6 +29,7 @@ class HeapArray {
 
   explicit operator bool() const { return items_ != nullptr; }
   T* get() const { return items_; }
+  T& operator[](std::size_t index) const { return items_[index]; }
 
  private:
   T* items_ = nullptr;

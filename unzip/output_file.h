@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "file_handle.h"
+#include "heap_array.h"
 
 class OutputFile {
  public:
@@ -24,7 +25,9 @@ class OutputFile {
   bool PutInPlace(const char* finalPath);
 
  private:
-  char temporaryPath_[MAX_PATH] = "";
+  // In the long form ("\\?\"): the temporary name is longer than many a
+  // member's, and a final path that fits must not fail for it.
+  HeapArray<wchar_t> temporaryPath_;
   FileHandle handle_;
   bool placed_ = false;
 };
