@@ -87,7 +87,7 @@ std::vector<std::string> LanguagesOf(const std::vector<std::string>& archivePath
     ArchiveFile archive;
     if (!archive.Open(path.c_str())) continue;
     DirectoryLocation location;
-    std::unique_ptr<std::uint8_t[]> directory;
+    HeapArray<std::uint8_t> directory;
     if (ReadDirectory(archive, &location, &directory) != kExtracted) continue;
     VisitMemberNames(directory.get(), static_cast<std::size_t>(location.size), location.entryCount, AddLanguageOfMember,
                      &languages);

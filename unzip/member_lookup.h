@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "archive_reader.h"
+#include "heap_array.h"
 #include "zip_directory.h"
 
 struct LocatedMember {
@@ -15,7 +15,7 @@ struct LocatedMember {
 };
 
 // The archive's whole directory. A DunzipResult: kExtracted when it was read.
-int ReadDirectory(ArchiveReader& archive, DirectoryLocation* location, std::unique_ptr<std::uint8_t[]>* directory);
+int ReadDirectory(ArchiveReader& archive, DirectoryLocation* location, HeapArray<std::uint8_t>* directory);
 
 // A DunzipResult: kExtracted when the member was found and can be read.
 int LookUpMember(ArchiveReader& archive, const WantedName& wanted, LocatedMember* member);
