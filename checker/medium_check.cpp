@@ -86,11 +86,10 @@ std::vector<std::string> LanguagesOf(const std::vector<std::string>& archivePath
   for (const std::string& path : archivePaths) {
     ArchiveFile archive;
     if (!archive.Open(path.c_str())) continue;
-    DirectoryLocation location;
-    HeapArray<std::uint8_t> directory;
-    if (ReadDirectory(archive, &location, &directory) != kExtracted) continue;
-    VisitMemberNames(directory.get(), static_cast<std::size_t>(location.size), location.entryCount, AddLanguageOfMember,
-                     &languages);
+    ArchiveDirectory directory;
+    if (ReadArchiveDirectory(archive, &directory) != kExtracted) continue;
+    VisitMemberNames(directory.bytes.get(), static_cast<std::size_t>(directory.location.size),
+                     directory.location.entryCount, AddLanguageOfMember, &languages);
   }
   std::sort(languages.begin() + 1, languages.end());
   return languages;

@@ -1,5 +1,6 @@
 #include "command_lookup.h"
 
+#include "directory_cache.h"
 #include "member_path_forms.h"
 #include "unzip_results.h"
 
@@ -17,5 +18,5 @@ int LookUpCommand(const UnzipCommand* command, ArchiveFile& archive, LocatedMemb
   if (!archive.Open(command->archivePath)) return kArchiveOutOfReach;
   MemberPathForms memberPath;
   if (!memberPath.Convert(command->memberPath)) return kOutOfMemory;
-  return LookUpMember(archive, memberPath.wanted(), member);
+  return LookUpMemberCached(archive, command->archivePath, memberPath.wanted(), member);
 }
