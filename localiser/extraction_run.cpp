@@ -8,6 +8,7 @@
 #include "script_reads.h"
 #include "text.h"
 #include "unzip_binding.h"
+#include "unzip_command_filling.h"
 
 namespace {
 

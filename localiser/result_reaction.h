@@ -2,9 +2,7 @@
 #pragma once
 
 #include "file_entry.h"
-
-constexpr int kMemberNotInArchive = 11;
-constexpr int kArchiveOutOfReach = 9;
+#include "unzip_results.h"
 
 // The switches of the current key; both off when the run comes to a key.
 struct KeySwitches {
