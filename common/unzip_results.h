@@ -2,6 +2,7 @@
 // bind gives 9 and 11 in this sense, and the localiser tells only those two
 // apart; the others are what our DUNZIP32.DLL answers, and 8 and 10 it never
 // returns.
+// Pure C++: no Windows header, so that it also builds natively.
 #pragma once
 
 enum DunzipResult : int {

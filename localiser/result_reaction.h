@@ -1,4 +1,5 @@
 // How the run reacts to what the unzip library answered for one attempt.
+// Pure C++: no Windows header, so that it also builds natively.
 #pragma once
 
 #include "file_entry.h"

@@ -14,8 +14,8 @@ struct UnzipBinding {
 extern UnzipBinding g_unzipBinding;
 
 // Loads DUNZIP32.DLL from the folder and resolves its entry "dunzip"; either may
-// come back null. Returns 1 in every case: the caller goes by the two values,
-// as the installer's own loader did.
+// come back null. Returns 1 in every case, on purpose: the caller goes by the
+// two values, never by the result.
 int LoadUnzipLibrary(const char* folder, HMODULE* module, DunzipEntry* entry);
 
 // Frees the module if it was loaded and leaves both values null.
