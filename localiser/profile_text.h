@@ -1,6 +1,6 @@
 // What a profile read of the script gave: whether it may have been cut, how
-// large the next read is, and the names of a key list that the read wrote
-// whole. Pure C++, so that it also builds natively.
+// large the next read is, and the names of a key list that the read wrote whole.
+// Pure C++: no Windows header, so that it also builds natively.
 #pragma once
 
 #include <cstddef>
