@@ -10,7 +10,7 @@
 
 #include "built_files.h"
 #include "disk_prompt_double.h"
-#include "folder_listing.h"
+#include "files.h"
 #include "proc_address.h"
 #include "scoped_language.h"
 #include "system_folders.h"

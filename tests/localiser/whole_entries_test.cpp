@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -158,7 +159,7 @@ TEST_F(WholeEntriesTest, ReadsLongValuesWholeAndSkipsPathsThatDoNotFit) {
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
-    ASSERT_EQ(row.value.size(), 1500u);
+    EXPECT_EQ(row.value.size(), 1500u);
     WriteScript("[S]\na.txt=" + row.value + "\n" + next);
     ResetDouble();
     EXPECT_EQ(Run(Arguments("S")), 0);
@@ -221,15 +222,15 @@ TEST_F(WholeEntriesTest, AnEmptyArchiveNameSkipsTheKeyAndAnEmptyAlternativeNames
 
     const std::vector<Call> calls = Calls();
     EXPECT_EQ(MemberPaths(calls), row.members);
-    ASSERT_EQ(calls.size(), row.archives.size());
-    for (std::size_t i = 0; i < calls.size(); ++i) {
+    EXPECT_EQ(calls.size(), row.archives.size());
+    for (std::size_t i = 0; i < std::min(calls.size(), row.archives.size()); ++i) {
       SCOPED_TRACE("call " + std::to_string(i));
       EXPECT_EQ(calls[i].archivePath, archiveFolder_ + "\\" + row.archives[i]);
       // The skipped entry leaves the destination as s.txt set it.
       EXPECT_EQ(calls[i].destinationFolder, SystemFolder());
     }
-    ASSERT_EQ(prompts.shown().size(), row.prompts.size());
-    for (std::size_t i = 0; i < row.prompts.size(); ++i) {
+    EXPECT_EQ(prompts.shown().size(), row.prompts.size());
+    for (std::size_t i = 0; i < std::min(prompts.shown().size(), row.prompts.size()); ++i) {
       EXPECT_EQ(prompts.shown()[i].text, "Please insert " + row.prompts[i] + " in source drive");
     }
     // Only the entries that name their alternative "NULL" are tested for it.
