@@ -8,8 +8,10 @@
 #include "command_lookup.h"
 #include "dunzip32.h"
 #include "entry_findings.h"
+#include "file_presence.h"
 #include "key_ladder.h"
-#include "script_reading.h"
+#include "profile_text.h"
+#include "script_reads.h"
 #include "text.h"
 #include "unzip_command_filling.h"
 #include "working_environment.h"
@@ -21,14 +23,13 @@ const char kInstallationStandIn[] = "C:\\INSTALLDIR";
 const char kSystemStandIn[] = "C:\\WINDOWS\\SYSTEM";
 const char kWindowsStandIn[] = "C:\\WINDOWS";
 
-// Far beyond any value the localiser reads, so that the findings see the whole
-// value as written.
-constexpr DWORD kWholeValueCapacity = 64 * 1024;
-
-std::string ReadWholeValue(const std::string& scriptPath, const std::string& section, const std::string& key) {
-  std::unique_ptr<char[]> value(new char[kWholeValueCapacity]);
-  GetPrivateProfileStringA(section.c_str(), key.c_str(), "", value.get(), kWholeValueCapacity, scriptPath.c_str());
-  return value.get();
+// The value as the localiser reads it; false when it can't be read whole.
+bool ReadWholeValue(const std::string& scriptPath, const std::string& section, const std::string& key,
+                    std::string* value) {
+  ReadBuffer buffer;
+  const bool whole = ReadValue(buffer, section.c_str(), key.c_str(), scriptPath.c_str());
+  *value = buffer.text();
+  return whole;
 }
 
 std::vector<std::string> SectionNames(const std::string& scriptPath) {
@@ -44,13 +45,13 @@ std::vector<std::string> SectionNames(const std::string& scriptPath) {
   }
 }
 
-std::vector<std::string> KeysOf(const char (&keyList)[kKeyListCapacity]) {
+// The section's keys as the localiser walks them.
+std::vector<std::string> KeysOf(const char* keyList, std::size_t length) {
   std::vector<std::string> keys;
   std::size_t position = 0;
-  while (position < kKeyListCapacity && keyList[position] != '\0') {
-    const std::size_t length = BoundedLength(keyList + position, kKeyListCapacity - position);
-    keys.emplace_back(keyList + position, length);
-    position += length + 1;
+  while (const char* key = KeyAt(keyList, length, position)) {
+    keys.emplace_back(key);
+    position += keys.back().size() + 1;
   }
   return keys;
 }
@@ -67,16 +68,16 @@ bool IsFolder(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-void AddLanguageOfMember(const char* name, std::size_t length, void* context) {
-  auto& languages = *static_cast<std::vector<std::string>*>(context);
+void AddLanguageOfMember(const StoredName& member, std::vector<std::string>* languages) {
+  const char* name = reinterpret_cast<const char*>(member.name);
   std::size_t folderLength = 0;
-  while (folderLength < length && name[folderLength] != '/' && name[folderLength] != '\\') ++folderLength;
-  if (folderLength == length || folderLength == 0 || folderLength >= kLanguageCodeCapacity) return;
+  while (folderLength < member.nameLength && name[folderLength] != '/' && name[folderLength] != '\\') ++folderLength;
+  if (folderLength == member.nameLength || folderLength == 0 || folderLength >= kLanguageCodeCapacity) return;
   const std::string folder(name, folderLength);
-  for (const std::string& known : languages) {
+  for (const std::string& known : *languages) {
     if (SameText(known, folder)) return;
   }
-  languages.push_back(folder);
+  languages->push_back(folder);
 }
 
 // Every first-level folder of the archives the entries name, and "eng", the
@@ -88,8 +89,13 @@ std::vector<std::string> LanguagesOf(const std::vector<std::string>& archivePath
     if (!archive.Open(path.c_str())) continue;
     ArchiveDirectory directory;
     if (ReadArchiveDirectory(archive, &directory) != kExtracted) continue;
-    VisitMemberNames(directory.bytes.get(), static_cast<std::size_t>(directory.location.size),
-                     directory.location.entryCount, AddLanguageOfMember, &languages);
+    const auto size = static_cast<std::size_t>(directory.location.size);
+    std::size_t at = 0;
+    for (std::uint64_t entry = 0; entry < directory.location.entryCount; ++entry) {
+      StoredName member;
+      if (!ReadEntryName(directory.bytes.get(), size, at, &member, &at)) break;
+      AddLanguageOfMember(member, &languages);
+    }
   }
   std::sort(languages.begin() + 1, languages.end());
   return languages;
@@ -117,17 +123,21 @@ std::string RefusalOf(int result) {
   return "the unzip library answers " + std::to_string(result);
 }
 
-const char* TooLongName(KeySkip skip) {
+std::string SkipReason(KeySkip skip) {
   switch (skip) {
+    case KeySkip::kValueTooLong:
+      return "its value is longer than the localiser reads (" + std::to_string(kReadSizeCeiling) + " bytes)";
+    case KeySkip::kNoArchiveName:
+      return "it names no archive";
     case KeySkip::kDestinationTooLong:
-      return "destination folder";
+      return "its destination folder would be longer than the localiser can build";
     case KeySkip::kArchivePathTooLong:
-      return "archive path";
+      return "its archive path would be longer than the localiser can build";
     case KeySkip::kMemberPathTooLong:
     case KeySkip::kNone:
       break;
   }
-  return "member path";
+  return "its member path would be longer than the localiser can build";
 }
 
 // The ladder's questions answered from the archive folder through our unzip
@@ -138,8 +148,11 @@ class MediumAnswers final : public AttemptAnswers {
                 LanguageRun* run)
       : request_(request), scriptPath_(scriptPath), section_(section), run_(run) {}
 
-  void ReadValue(const char* key, char (&value)[kValueCapacity]) override {
-    ReadEntryValue(scriptPath_.c_str(), section_.c_str(), key, value);
+  bool ReadValue(const char* key, char** value, std::size_t* size) override {
+    const bool whole = ::ReadValue(value_, section_.c_str(), key, scriptPath_.c_str());
+    *value = value_.text();
+    *size = value_.size();
+    return whole;
   }
 
   bool ArchiveExists(const char* archivePath) override { return FileExists(archivePath); }
@@ -171,10 +184,12 @@ class MediumAnswers final : public AttemptAnswers {
   }
 
   void KeyDone(const char* key, const KeyOutcome& outcome) override {
-    if (outcome.skip != KeySkip::kDestinationTooLong) {
-      char value[kValueCapacity];
-      ReadEntryValue(scriptPath_.c_str(), section_.c_str(), key, value);
-      NoteKeyword(SplitFileEntry(value).destinationKeyword);
+    // The keys skipped before the destination is worked out change nothing.
+    if (outcome.skip == KeySkip::kNone || outcome.skip == KeySkip::kArchivePathTooLong ||
+        outcome.skip == KeySkip::kMemberPathTooLong) {
+      ReadBuffer value;
+      ::ReadValue(value, section_.c_str(), key, scriptPath_.c_str());
+      NoteKeyword(SplitFileEntry(value.text(), value.size()).destinationKeyword);
     }
     current_.key = key;
     current_.keyword = keyword_;
@@ -185,7 +200,8 @@ class MediumAnswers final : public AttemptAnswers {
         break;
       case KeyEnd::kSkipped:
         current_.fate = KeyFate::kSkipped;
-        current_.tooLong = TooLongName(outcome.skip);
+        current_.skip = outcome.skip;
+        current_.skipReason = SkipReason(outcome.skip);
         break;
       case KeyEnd::kAnswered:
         current_.fate = outcome.lastResult == kExtracted            ? KeyFate::kInstalled
@@ -216,6 +232,7 @@ class MediumAnswers final : public AttemptAnswers {
   LanguageRun* run_;
   std::string keyword_ = "INSTALLDIR";
   KeyReport current_;
+  ReadBuffer value_;
   char emptyText_[256] = "";
 };
 
@@ -241,8 +258,8 @@ void AddRunFindings(const std::string& section, const LanguageRun& run, std::vec
         add(Grade::kError, "not installed: " + key.refusal);
         break;
       case KeyFate::kSkipped:
-        add(Grade::kError,
-            "the entry is skipped: its " + key.tooLong + " would be longer than the localiser can build");
+        // An entry without archive name is told once, by the entry's own findings.
+        if (key.skip != KeySkip::kNoArchiveName) add(Grade::kError, "the entry is skipped: " + key.skipReason);
         break;
       case KeyFate::kDiskPrompt:
         add(Grade::kWarning, "needs another disk: " + key.archivePath.substr(key.archivePath.rfind('\\') + 1) +
@@ -259,9 +276,9 @@ void AddRunFindings(const std::string& section, const LanguageRun& run, std::vec
 void CheckSection(const CheckRequest& request, const std::string& scriptPath, const std::string& section,
                   const std::vector<std::string>& languages, MediumReport* report) {
   SectionReport sectionReport{section, {}};
-  char keyList[kKeyListCapacity];
-  ReadKeyList(scriptPath.c_str(), section.c_str(), keyList);
-  const std::vector<std::string> keys = KeysOf(keyList);
+  ReadBuffer keyList;
+  const std::size_t keyListLength = ReadKeyList(keyList, section.c_str(), scriptPath.c_str());
+  const std::vector<std::string> keys = KeysOf(keyList.text(), keyListLength);
   if (keys.empty()) {
     report->findings.push_back(
         {Grade::kError, section, "", "", "the section is not in the script or has no keys: nothing is installed"});
@@ -279,12 +296,13 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
                                       std::to_string(times) + " times"});
     }
     if (!first) continue;
-    const std::string value = ReadWholeValue(scriptPath, section, keys[i]);
+    std::string value;
+    if (!ReadWholeValue(scriptPath, section, keys[i], &value)) continue;
     FindEntryProblems(section, keys[i], value, &report->findings);
 
-    char entryText[kValueCapacity];
-    ReadEntryValue(scriptPath.c_str(), section.c_str(), keys[i].c_str(), entryText);
-    const FileEntry entry = SplitFileEntry(entryText);
+    std::vector<char> entryText(value.begin(), value.end());
+    entryText.push_back('\0');
+    const FileEntry entry = SplitFileEntry(entryText.data(), entryText.size());
     const std::string alternative = JoinedPath(request.archiveFolder, entry.alternativeArchiveName);
     if (entry.alternativeArchiveName[0] != '\0' && !Equals(entry.alternativeArchiveName, "NULL") &&
         !alternative.empty() && FileExists(alternative.c_str())) {
@@ -303,7 +321,7 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
     MediumAnswers answers(request, scriptPath, section, &run);
     const RunFolders folders{
         request.archiveFolder.c_str(), language.c_str(), {installation.c_str(), system.c_str(), windows.c_str()}};
-    WalkSection(keyList, sizeof keyList, folders, answers);
+    WalkSection(keyList.text(), keyListLength, folders, answers);
     for (std::size_t k = run.keys.size(); k < keys.size(); ++k) {
       KeyReport unreached;
       unreached.key = keys[k];
@@ -319,12 +337,12 @@ std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::s
                                        const std::vector<std::string>& sections) {
   std::vector<std::string> paths;
   for (const std::string& section : sections) {
-    char keyList[kKeyListCapacity];
-    ReadKeyList(scriptPath.c_str(), section.c_str(), keyList);
-    for (const std::string& key : KeysOf(keyList)) {
-      char value[kValueCapacity];
-      ReadEntryValue(scriptPath.c_str(), section.c_str(), key.c_str(), value);
-      const FileEntry entry = SplitFileEntry(value);
+    ReadBuffer keyList;
+    const std::size_t keyListLength = ReadKeyList(keyList, section.c_str(), scriptPath.c_str());
+    for (const std::string& key : KeysOf(keyList.text(), keyListLength)) {
+      ReadBuffer value;
+      ReadValue(value, section.c_str(), key.c_str(), scriptPath.c_str());
+      const FileEntry entry = SplitFileEntry(value.text(), value.size());
       for (const char* name : {entry.archiveName, entry.alternativeArchiveName}) {
         const std::string path = JoinedPath(request.archiveFolder, name);
         if (name[0] == '\0' || path.empty() || std::find(paths.begin(), paths.end(), path) != paths.end()) continue;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "key_ladder.h"
+
 enum class Grade { kWarning, kError };
 
 struct Finding {
@@ -45,9 +47,10 @@ struct KeyReport {
   std::string keyword;            // the keyword whose folder the file goes to
   std::string destinationFolder;  // empty unless that folder was given
   int result = 0;                 // of the last attempt
-  std::string tooLong;            // kSkipped: which path
-  std::string refusal;            // kRefused: what the unzip library's answer means
-  std::string promptText;         // kDiskPrompt
+  KeySkip skip = KeySkip::kNone;  // kSkipped: why
+  std::string skipReason;
+  std::string refusal;     // kRefused: what the unzip library's answer means
+  std::string promptText;  // kDiskPrompt
   std::string promptCaption;
   std::vector<AttemptRecord> attempts;
 };

@@ -69,7 +69,7 @@ std::string Outcome(const MediumReport& report, const KeyReport& key, const std:
       return "not installed: " + key.refusal + " (result " + std::to_string(key.result) + ") for " +
              ArchiveName(report, key.archivePath) + " " + key.memberPath;
     case KeyFate::kSkipped:
-      return "not installed: skipped, its " + key.tooLong + " would be longer than the localiser can build";
+      return "not installed: skipped, " + key.skipReason;
     case KeyFate::kDiskPrompt:
       return "not installed: " + ArchiveName(report, key.archivePath) + " is not in the archive folder, prompt \"" +
              key.promptText + "\"; Cancel ends the run here";
@@ -183,7 +183,7 @@ std::string FormatReportJson(const MediumReport& report) {
                 ", \"destinationFolder\": " + JsonTextOrNull(key.destinationFolder);
         if (!key.attempts.empty()) json += ", \"result\": " + std::to_string(key.result);
         if (key.fate == KeyFate::kRefused) json += ", \"refusal\": " + JsonText(key.refusal);
-        if (key.fate == KeyFate::kSkipped) json += ", \"tooLong\": " + JsonText(key.tooLong);
+        if (key.fate == KeyFate::kSkipped) json += ", \"skipped\": " + JsonText(key.skipReason);
         if (key.fate == KeyFate::kDiskPrompt) {
           json += ", \"prompt\": {\"text\": " + JsonText(key.promptText) +
                   ", \"caption\": " + JsonText(key.promptCaption) + "}";

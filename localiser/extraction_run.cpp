@@ -2,8 +2,9 @@
 
 #include <windows.h>
 
+#include "file_presence.h"
 #include "key_ladder.h"
-#include "script_reading.h"
+#include "script_reads.h"
 #include "unzip_binding.h"
 #include "unzip_command_filling.h"
 
@@ -19,8 +20,11 @@ class PlatformAnswers final : public AttemptAnswers {
   PlatformAnswers(const char* sectionName, const char* scriptPath)
       : sectionName_(sectionName), scriptPath_(scriptPath) {}
 
-  void ReadValue(const char* key, char (&value)[kValueCapacity]) override {
-    ReadEntryValue(scriptPath_, sectionName_, key, value);
+  bool ReadValue(const char* key, char** value, std::size_t* size) override {
+    const bool whole = ::ReadValue(value_, sectionName_, key, scriptPath_);
+    *value = value_.text();
+    *size = value_.size();
+    return whole;
   }
 
   bool ArchiveExists(const char* archivePath) override { return FileExists(archivePath); }
@@ -33,7 +37,7 @@ class PlatformAnswers final : public AttemptAnswers {
   // The disk prompt; true when the user answered OK.
   bool AskForDisk(const char* label, const Attempt& attempt) override {
     // wsprintfA writes at most 1024 characters, so these buffers can't overflow; a
-    // caption with a very long member path is cut there, which only shows less.
+    // very long label or member path is cut there, which only shows less.
     char text[1025];
     char caption[1025];
     wsprintfA(text, "%s %s %s", "Please insert", label, "in source drive");
@@ -46,6 +50,7 @@ class PlatformAnswers final : public AttemptAnswers {
  private:
   const char* sectionName_;
   const char* scriptPath_;
+  ReadBuffer value_;
 };
 
 }  // namespace
@@ -54,9 +59,9 @@ int ExtractSectionFiles(const char* sectionName, const char* archiveFolder, cons
                         const char* scriptPath, const char* installationFolder, const char* languageCode,
                         const char* windowsFolder) {
   InitUnzipCommand(g_command);
-  char keyList[kKeyListCapacity];
-  ReadKeyList(scriptPath, sectionName, keyList);
+  ReadBuffer keyList;
+  const std::size_t keyListLength = ReadKeyList(keyList, sectionName, scriptPath);
   const RunFolders folders{archiveFolder, languageCode, {installationFolder, systemFolder, windowsFolder}};
   PlatformAnswers answers(sectionName, scriptPath);
-  return WalkSection(keyList, sizeof keyList, folders, answers);
+  return WalkSection(keyList.text(), keyListLength, folders, answers);
 }

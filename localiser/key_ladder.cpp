@@ -1,23 +1,25 @@
 #include "key_ladder.h"
 
+#include "profile_text.h"
 #include "result_reaction.h"
 #include "text.h"
 
 namespace {
 
 // The archive of this attempt: an alternative archive present in the archive
-// folder wins, whatever the switches say. False when no usable path fits.
+// folder wins, whatever the switches say. An empty alternative names no file, so
+// the bare archive folder is never tested nor used. False when no usable path fits.
 bool BuildArchivePath(char (&archivePath)[kArchivePathCapacity], const char* archiveFolder, const FileEntry& entry,
                       const KeySwitches& switches, AttemptAnswers& answers, bool* alternative) {
+  const bool alternativeNamed = entry.alternativeArchiveName[0] != '\0';
   char alternativePath[kArchivePathCapacity];
-  if (JoinPath(alternativePath, archiveFolder, entry.alternativeArchiveName) &&
+  if (alternativeNamed && JoinPath(alternativePath, archiveFolder, entry.alternativeArchiveName) &&
       answers.ArchiveExists(alternativePath)) {
     *alternative = true;
     return CopyText(archivePath, alternativePath);
   }
-  *alternative = switches.useAlternativeArchive;
-  const char* name = switches.useAlternativeArchive ? entry.alternativeArchiveName : entry.archiveName;
-  return JoinPath(archivePath, archiveFolder, name);
+  *alternative = switches.useAlternativeArchive && alternativeNamed;
+  return JoinPath(archivePath, archiveFolder, *alternative ? entry.alternativeArchiveName : entry.archiveName);
 }
 
 }  // namespace
@@ -27,18 +29,24 @@ KeyOutcome WalkKey(const char* key, const RunFolders& folders, char (&destinatio
   KeySwitches switches{};
   KeyOutcome outcome{KeyEnd::kAnswered, KeySkip::kNone, 0, 0};
   for (;;) {
-    char value[kValueCapacity];
-    answers.ReadValue(key, value);
-    const FileEntry entry = SplitFileEntry(value);
+    char* value = nullptr;
+    std::size_t size = 0;
+    const bool readWhole = answers.ReadValue(key, &value, &size);
+    const FileEntry entry = SplitFileEntry(value, size);
 
-    // An entry whose paths can't be built whole is skipped: a cut path would name
-    // another file.
+    // A value too long to read whole and an entry that names no archive are
+    // skipped before anything of the run changes. An entry whose paths can't be
+    // built whole is skipped too: a cut path would name another file.
     Attempt attempt{&entry, nullptr, nullptr, destinationFolder, false, switches.useFallbackFolder};
     char archivePath[kArchivePathCapacity];
     char memberPath[kMemberPathCapacity];
     const char* memberFolder = switches.useFallbackFolder ? entry.fallbackFolder : folders.languageCode;
-    if (UpdateDestinationFolder(destinationFolder, entry.destinationKeyword, folders.destinations) ==
-        DestinationUpdate::kTooLong) {
+    if (!readWhole) {
+      outcome.skip = KeySkip::kValueTooLong;
+    } else if (entry.archiveName[0] == '\0') {
+      outcome.skip = KeySkip::kNoArchiveName;
+    } else if (UpdateDestinationFolder(destinationFolder, entry.destinationKeyword, folders.destinations) ==
+               DestinationUpdate::kTooLong) {
       outcome.skip = KeySkip::kDestinationTooLong;
     } else if (!BuildArchivePath(archivePath, folders.archiveFolder, entry, switches, answers,
                                  &attempt.alternativeArchive)) {
@@ -65,16 +73,15 @@ KeyOutcome WalkKey(const char* key, const RunFolders& folders, char (&destinatio
   }
 }
 
-int WalkSection(const char* keyList, std::size_t size, const RunFolders& folders, AttemptAnswers& answers) {
+int WalkSection(const char* keyList, std::size_t length, const RunFolders& folders, AttemptAnswers& answers) {
   char destinationFolder[kDestinationCapacity];
   if (!CopyText(destinationFolder, folders.destinations.installationFolder)) return 0;
   std::size_t position = 0;
-  while (position < size && keyList[position] != '\0') {
-    const char* key = keyList + position;
+  while (const char* key = KeyAt(keyList, length, position)) {
     const KeyOutcome outcome = WalkKey(key, folders, destinationFolder, answers);
     answers.KeyDone(key, outcome);
     if (outcome.end == KeyEnd::kCancelled) return -2;
-    position += BoundedLength(key, size - position) + 1;
+    position += BoundedLength(key, length - position) + 1;
   }
   return 0;
 }

@@ -27,9 +27,16 @@ struct Attempt {
   bool fallbackFolder;      // the member path lies under fallbackFolder
 };
 
-// Why a key was left without a call: a path would not fit whole, and a cut path
-// would name another file.
-enum class KeySkip { kNone, kDestinationTooLong, kArchivePathTooLong, kMemberPathTooLong };
+// Why a key was left without a call: its value could not be read whole, it names
+// no archive, or a path would not fit whole (a cut path would name another file).
+enum class KeySkip {
+  kNone,
+  kValueTooLong,
+  kNoArchiveName,
+  kDestinationTooLong,
+  kArchivePathTooLong,
+  kMemberPathTooLong
+};
 
 enum class KeyEnd {
   kAnswered,   // the last result was neither 9 nor 11, or 11 where no place is left
@@ -47,9 +54,10 @@ struct KeyOutcome {
 // The questions the run asks its caller, in the order it needs the answers.
 class AttemptAnswers {
  public:
-  // The key's value, read again for every attempt, into a buffer of the run's
-  // that it then splits in place.
-  virtual void ReadValue(const char* key, char (&value)[kValueCapacity]) = 0;
+  // The key's value, read again for every attempt, into a buffer of the
+  // caller's (*value, *size bytes) that the run splits in place. False when it
+  // could not be read whole.
+  virtual bool ReadValue(const char* key, char** value, std::size_t* size) = 0;
   virtual bool ArchiveExists(const char* archivePath) = 0;
   // The unzip library's result for the attempt.
   virtual int Extract(const Attempt& attempt) = 0;
@@ -67,7 +75,7 @@ class AttemptAnswers {
 KeyOutcome WalkKey(const char* key, const RunFolders& folders, char (&destinationFolder)[kDestinationCapacity],
                    AttemptAnswers& answers);
 
-// Every key of the list (size bytes as the read wrote them) in order, starting
-// from the installation folder as destination: 0 at the end of the list, -2 when
-// the user cancelled a disk prompt.
-int WalkSection(const char* keyList, std::size_t size, const RunFolders& folders, AttemptAnswers& answers);
+// Every key of the list (its first length characters hold the whole names, see
+// KeyAt) in order, starting from the installation folder as destination: 0 at
+// the end of the list, -2 when the user cancelled a disk prompt.
+int WalkSection(const char* keyList, std::size_t length, const RunFolders& folders, AttemptAnswers& answers);

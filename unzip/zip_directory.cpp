@@ -178,49 +178,32 @@ ZipStatus LocateDirectory(const std::uint8_t* tail, std::size_t tailSize, std::u
   return PlaceDirectory(end, tailStart + at, location);
 }
 
-namespace {
-
-// Hands every entry (its header, name length and extra field size) to visit
-// until visit answers other than kNotFound, and gives that answer; kNotFound
-// when every entry was visited.
-template <typename Visit>
-ZipStatus WalkEntries(const std::uint8_t* directory, std::size_t directorySize, std::uint64_t entryCount, Visit visit) {
-  std::size_t at = 0;
-  for (std::uint64_t entry = 0; entry < entryCount; ++entry) {
-    if (directorySize - at < kDirectoryEntrySize) return ZipStatus::kCorrupt;
-    const std::uint8_t* header = directory + at;
-    if (ReadUint32(header) != kDirectoryEntrySignature) return ZipStatus::kCorrupt;
-    const std::size_t nameLength = ReadUint16(header + 28);
-    const std::size_t extraSize = ReadUint16(header + 30);
-    const std::size_t entrySize = kDirectoryEntrySize + nameLength + extraSize + ReadUint16(header + 32);
-    if (directorySize - at < entrySize) return ZipStatus::kCorrupt;
-    if (const ZipStatus status = visit(header, nameLength, extraSize); status != ZipStatus::kNotFound) return status;
-    at += entrySize;
-  }
-  return ZipStatus::kNotFound;
+bool ReadEntryName(const std::uint8_t* directory, std::size_t directorySize, std::size_t at, StoredName* name,
+                   std::size_t* next) {
+  if (at > directorySize || directorySize - at < kDirectoryEntrySize) return false;
+  const std::uint8_t* header = directory + at;
+  if (ReadUint32(header) != kDirectoryEntrySignature) return false;
+  const std::size_t nameLength = ReadUint16(header + 28);
+  const std::size_t extraSize = ReadUint16(header + 30);
+  const std::size_t entrySize = kDirectoryEntrySize + nameLength + extraSize + ReadUint16(header + 32);
+  if (directorySize - at < entrySize) return false;
+  *name = {ReadUint16(header + 8), header + kDirectoryEntrySize, nameLength, header + kDirectoryEntrySize + nameLength,
+           extraSize};
+  *next = at + entrySize;
+  return true;
 }
-
-}  // namespace
 
 ZipStatus FindMember(const std::uint8_t* directory, std::size_t directorySize, std::uint64_t entryCount,
                      const WantedName& wanted, MemberEntry* member) {
-  return WalkEntries(directory, directorySize, entryCount,
-                     [&](const std::uint8_t* header, std::size_t nameLength, std::size_t extraSize) {
-                       const StoredName name{ReadUint16(header + 8), header + kDirectoryEntrySize, nameLength,
-                                             header + kDirectoryEntrySize + nameLength, extraSize};
-                       if (!StoredNameMatches(name, wanted)) return ZipStatus::kNotFound;
-                       return ReadEntry(header, nameLength, extraSize, member);
-                     });
-}
-
-ZipStatus VisitMemberNames(const std::uint8_t* directory, std::size_t directorySize, std::uint64_t entryCount,
-                           MemberNameVisitor visit, void* context) {
-  const ZipStatus status = WalkEntries(
-      directory, directorySize, entryCount, [&](const std::uint8_t* header, std::size_t nameLength, std::size_t) {
-        visit(reinterpret_cast<const char*>(header + kDirectoryEntrySize), nameLength, context);
-        return ZipStatus::kNotFound;
-      });
-  return status == ZipStatus::kNotFound ? ZipStatus::kOk : status;
+  std::size_t at = 0;
+  for (std::uint64_t entry = 0; entry < entryCount; ++entry) {
+    StoredName name;
+    std::size_t next = 0;
+    if (!ReadEntryName(directory, directorySize, at, &name, &next)) return ZipStatus::kCorrupt;
+    if (StoredNameMatches(name, wanted)) return ReadEntry(directory + at, name.nameLength, name.extraSize, member);
+    at = next;
+  }
+  return ZipStatus::kNotFound;
 }
 
 ZipStatus CheckMemberReadable(const MemberEntry& member) {

@@ -55,19 +55,16 @@ struct MemberEntry {
 constexpr std::uint16_t kMethodStored = 0;
 constexpr std::uint16_t kMethodDeflated = 8;
 
+// The entry at offset at of the directory: its name as stored and where the next
+// entry begins. False when it is no directory entry or runs past the directory.
+bool ReadEntryName(const std::uint8_t* directory, std::size_t directorySize, std::size_t at, StoredName* name,
+                   std::size_t* next);
+
 // The first entry whose name matches the wanted name (StoredNameMatches).
 // kNotFound when no entry has that name; kCorrupt when an entry runs past the
 // directory or lacks a zip64 value that its 32-bit fields announce.
 ZipStatus FindMember(const std::uint8_t* directory, std::size_t directorySize, std::uint64_t entryCount,
                      const WantedName& wanted, MemberEntry* member);
-
-// Called with every entry's name as stored, in the directory's order; the name
-// is not terminated.
-using MemberNameVisitor = void (*)(const char* name, std::size_t length, void* context);
-
-// kCorrupt when an entry runs past the directory (the names before it were visited).
-ZipStatus VisitMemberNames(const std::uint8_t* directory, std::size_t directorySize, std::uint64_t entryCount,
-                           MemberNameVisitor visit, void* context);
 
 // kOk for stored and deflated members; kUnsupported for other methods and
 // encrypted members; kCorrupt for a stored member whose two sizes differ.

@@ -51,8 +51,7 @@ const std::vector<SampleMedium>& SampleMedia() {
        {{Grade::kWarning, "README.TXT", "", "10 fields instead of nine"}},
        1},
       {{"7: no archive name", Lines("README.TXT=,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"), {kMain}},
-       {{Grade::kError, "README.TXT", "", "archiveName is empty"},
-        {Grade::kWarning, "README.TXT", "eng", "needs another disk"}},
+       {{Grade::kError, "README.TXT", "", "archiveName is empty"}},
        2},
       {{"8: an archive on another disk",
         Lines("FONTS.DAT=DISK2.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"
