@@ -37,8 +37,9 @@ constexpr int kCallsPerKey = 3;
 constexpr DWORD kRunTimeLimitMs = 10 * 60 * 1000;
 constexpr int kMaxReportedFailures = 20;
 // What a warmed-up process may still take from one checkpoint to the last.
-constexpr std::size_t kHeapSlackBytes = 64 * 1024;
+constexpr std::size_t kHeapSlackBytes = 16 * 1024;
 constexpr const char* kLanguage = "DEU";
+constexpr int kEveryPromptAnswered = 1 << 30;
 
 unsigned EnvironmentNumber(const char* name, unsigned fallback) {
   char text[32];
@@ -127,7 +128,8 @@ class ScriptGenerator {
     run.installationFolder = Chance(70)   ? installationFolder
                              : Chance(50) ? installationFolder + "\\"
                                           : "C:\\" + Text(Between(40, 300), kNameCharacters);
-    run.okAnswers = Chance(20) ? 0 : Between(1, 30);
+    // Now and then the user answers OK to every prompt, so that long scripts are worked through.
+    run.okAnswers = Chance(20) ? 0 : Chance(60) ? Between(1, 30) : kEveryPromptAnswered;
 
     const int keyCount = Chance(70)   ? Between(0, 8)
                          : Chance(85) ? Between(9, 60)
@@ -426,7 +428,9 @@ struct Watchdog {
     auto* self = static_cast<Watchdog*>(context);
     while (WaitForSingleObject(self->stop, 1000) == WAIT_TIMEOUT) {
       const DWORD started = static_cast<DWORD>(self->runStarted);
-      if (started != 0 && GetTickCount() - started > kRunTimeLimitMs) {
+      // Signed: the mark may lie a tick ahead of this thread's clock.
+      const LONG elapsed = static_cast<LONG>(GetTickCount() - started);
+      if (started != 0 && elapsed > static_cast<LONG>(kRunTimeLimitMs)) {
         std::fprintf(stderr, "run %ld did not end within %lu ms\n", self->currentRun, kRunTimeLimitMs);
         std::fflush(stderr);
         TerminateProcess(GetCurrentProcess(), 3);
