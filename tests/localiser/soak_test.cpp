@@ -141,8 +141,10 @@ class ScriptGenerator {
       std::string key = "K" + std::to_string(i) + "_";
       if (Chance(70)) key += Text(Chance(90) ? Between(1, 20) : Between(100, 700), kKeyCharacters);
       key = Trimmed(key);
-      const std::string value = Trimmed(Value());
-      run.scriptText += key + (Chance(2) ? "" : "=" + value) + "\r\n";
+      // Now and then a line of the key alone, which reads as an empty value.
+      const bool keyAlone = Chance(2);
+      const std::string value = keyAlone ? "" : Trimmed(Value());
+      run.scriptText += key + (keyAlone ? "" : "=" + value) + "\r\n";
       run.keys.push_back(key);
       run.values.push_back(value);
     }
