@@ -10,14 +10,13 @@
 #include "built_files.h"
 #include "disk_prompt_double.h"
 #include "files.h"
+#include "localiser/meravint.h"
 #include "proc_address.h"
 #include "scoped_language.h"
 #include "system_folders.h"
 #include "temp_folder.h"
 
 namespace {
-
-using StartLocaliserFn = int(__cdecl*)(const char*);
 
 // A file of the medium as zip packed it, or an archive made from them.
 std::string Media(const std::string& relative) { return WinePathOf(MEDIA_FOLDER) + "\\" + relative; }
