@@ -1,7 +1,8 @@
 // The benchmark: every comparison measured side by side in this one process,
 // alternating rounds, medians of processor time (this thread and the Wine
 // server), printed as a table with the goals.
-//   driver_bench.exe MEDIA_FOLDER SERVER_PID ROUNDS MARKER
+//   driver_bench.exe MEDIA_FOLDER SERVER_PID ROUNDS MARKER [COMPARISONS]
+// COMPARISONS: some of fixed,localiser,zlib,growth (default: all).
 // MEDIA_FOLDER as scripts/bench lays it out: script\ (MERAVINT.INI, MERAVINT.DLL,
 // DUNZIP32.DLL), archives\ and out\.
 #include <windows.h>
@@ -341,8 +342,8 @@ void Bench::ArchiveGrowth() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: driver_bench MEDIA_FOLDER SERVER_PID ROUNDS MARKER\n");
+  if (argc != 5 && argc != 6) {
+    std::fprintf(stderr, "usage: driver_bench MEDIA_FOLDER SERVER_PID ROUNDS MARKER [COMPARISONS]\n");
     return 2;
   }
   // The media's members lie in the folder of this language.
@@ -355,11 +356,14 @@ int main(int argc, char** argv) {
   std::printf("Processor time of the main thread%s, medians of %s rounds, sides alternating.\n",
               bench.clock().seesServer() ? " and the Wine server" : " (the Wine server not found: not counted)",
               argv[3]);
-  bench.FixedCost();
-  bench.LocaliserAgainstBareExtractions();
+  // All comparisons, or those named in the optional fifth argument.
+  const std::string only = argc > 5 ? argv[5] : "fixed,localiser,zlib,growth";
+  const auto wanted = [&](const char* name) { return only.find(name) != std::string::npos; };
+  if (wanted("fixed")) bench.FixedCost();
+  if (wanted("localiser")) bench.LocaliserAgainstBareExtractions();
   bench.HoldUnzipLibrary();
-  bench.LibraryAgainstZlib();
-  bench.ArchiveGrowth();
+  if (wanted("zlib")) bench.LibraryAgainstZlib();
+  if (wanted("growth")) bench.ArchiveGrowth();
 
   std::printf("\n| Goal | Measured | Limit | Met |\n| --- | ---: | ---: | --- |\n");
   for (const Verdict& verdict : g_verdicts) {
