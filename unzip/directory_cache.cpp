@@ -60,6 +60,10 @@ int LookUpThroughCache(ArchiveFile& archive, const char* path, const WantedName&
   if (!g_cache.filled || !SameArchive(identity, g_cache.identity)) {
     g_cache.filled = false;
     if (const int result = ReadArchiveDirectory(archive, &g_cache.directory); result != kExtracted) return result;
+    // Without memory for the index the directory is searched entry by entry.
+    g_cache.directory.index.Build(g_cache.directory.bytes.get(),
+                                  static_cast<std::size_t>(g_cache.directory.location.size),
+                                  g_cache.directory.location.entryCount);
     g_cache.identity = identity;
     g_cache.filled = true;
   }

@@ -48,6 +48,7 @@ int LocateData(ArchiveReader& archive, const DirectoryLocation& location, Locate
 }  // namespace
 
 int ReadArchiveDirectory(ArchiveReader& archive, ArchiveDirectory* directory) {
+  directory->index = DirectoryIndex();
   if (const int result = ReadDirectoryLocation(archive, &directory->location); result != kExtracted) return result;
   // LocateDirectory bounds the size; one byte more gives an empty directory a buffer too.
   const auto directorySize = static_cast<std::size_t>(directory->location.size);
@@ -59,9 +60,11 @@ int ReadArchiveDirectory(ArchiveReader& archive, ArchiveDirectory* directory) {
 int LookUpMemberIn(ArchiveReader& archive, const ArchiveDirectory& directory, const WantedName& wanted,
                    LocatedMember* member) {
   const DirectoryLocation& location = directory.location;
-  if (const int result = ResultOf(FindMember(directory.bytes.get(), static_cast<std::size_t>(location.size),
-                                             location.entryCount, wanted, &member->entry));
-      result != kExtracted) {
+  const ZipStatus found = directory.index.built()
+                              ? directory.index.Find(wanted, &member->entry)
+                              : FindMember(directory.bytes.get(), static_cast<std::size_t>(location.size),
+                                           location.entryCount, wanted, &member->entry);
+  if (const int result = ResultOf(found); result != kExtracted) {
     return result;
   }
   if (const int result = ResultOf(CheckMemberReadable(member->entry)); result != kExtracted) return result;

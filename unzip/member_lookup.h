@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "archive_reader.h"
+#include "directory_index.h"
 #include "heap_array.h"
 #include "zip_directory.h"
 
@@ -14,10 +15,12 @@ struct LocatedMember {
   std::uint64_t dataOffset;
 };
 
-// An archive's directory as read from it: where it lies and all its bytes.
+// An archive's directory as read from it: where it lies and all its bytes, and
+// an index over them for one who asks it many times.
 struct ArchiveDirectory {
   DirectoryLocation location;
   HeapArray<std::uint8_t> bytes;
+  DirectoryIndex index;
 };
 
 // The end record and the whole directory. A DunzipResult: kExtracted when read.
