@@ -22,8 +22,8 @@ bool BuildArchivePath(char (&archivePath)[kArchivePathCapacity], const char* arc
   return JoinPath(archivePath, archiveFolder, *alternative ? entry.alternativeArchiveName : entry.archiveName);
 }
 
-}  // namespace
-
+// Works on one key until the run moves past it. destinationFolder carries over
+// from key to key: an unrecognised keyword leaves it as it was.
 KeyOutcome WalkKey(const char* key, const RunFolders& folders, char (&destinationFolder)[kDestinationCapacity],
                    AttemptAnswers& answers) {
   KeySwitches switches{};
@@ -72,6 +72,8 @@ KeyOutcome WalkKey(const char* key, const RunFolders& folders, char (&destinatio
     if (next == NextStep::kNextKey) return outcome;
   }
 }
+
+}  // namespace
 
 int WalkSection(const char* keyList, std::size_t length, const RunFolders& folders, AttemptAnswers& answers) {
   char destinationFolder[kDestinationCapacity];

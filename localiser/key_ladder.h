@@ -70,11 +70,6 @@ class AttemptAnswers {
   ~AttemptAnswers() = default;
 };
 
-// Works on one key until the run moves past it. destinationFolder carries over
-// from key to key: an unrecognised keyword leaves it as it was.
-KeyOutcome WalkKey(const char* key, const RunFolders& folders, char (&destinationFolder)[kDestinationCapacity],
-                   AttemptAnswers& answers);
-
 // Every key of the list (its first length characters hold the whole names, see
 // KeyAt) in order, starting from the installation folder as destination: 0 at
 // the end of the list, -2 when the user cancelled a disk prompt.
