@@ -1,0 +1,63 @@
+#include "window_watch.h"
+
+namespace {
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM list) {
+  reinterpret_cast<std::vector<ChildWindow>*>(list)->push_back({child, ClassOf(child), TextOf(child),
+                                                                GetDlgCtrlID(child), GetWindowLongA(child, GWL_STYLE),
+                                                                IsWindowVisible(child) != FALSE});
+  return TRUE;
+}
+
+}  // namespace
+
+std::string TextOf(HWND window) {
+  // WM_GETTEXT reaches a window of another thread or process; its owner's
+  // message loop answers.
+  char text[1024];
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
+                           &length)) {
+    return "";
+  }
+  return std::string(text, length < sizeof text ? length : sizeof text - 1);
+}
+
+std::string ClassOf(HWND window) {
+  char name[256];
+  const int length = GetClassNameA(window, name, sizeof name);
+  return std::string(name, length > 0 ? length : 0);
+}
+
+std::vector<ChildWindow> ChildWindowsOf(HWND window) {
+  std::vector<ChildWindow> children;
+  EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&children));
+  return children;
+}
+
+std::vector<ChildWindow> VisibleChildren(HWND window, const std::string& className) {
+  std::vector<ChildWindow> found;
+  for (const ChildWindow& child : ChildWindowsOf(window)) {
+    if (child.visible && child.className == className) found.push_back(child);
+  }
+  return found;
+}
+
+HWND WaitForWindow(const char* className, const std::string& caption, DWORD milliseconds) {
+  const DWORD start = GetTickCount();
+  do {
+    HWND window = FindWindowA(className, caption.c_str());
+    if (window != nullptr && IsWindowVisible(window)) return window;
+    Sleep(50);
+  } while (GetTickCount() - start < milliseconds);
+  return nullptr;
+}
+
+bool WaitUntilGone(HWND window, DWORD milliseconds) {
+  const DWORD start = GetTickCount();
+  do {
+    if (!IsWindow(window) || !IsWindowVisible(window)) return true;
+    Sleep(50);
+  } while (GetTickCount() - start < milliseconds);
+  return false;
+}
