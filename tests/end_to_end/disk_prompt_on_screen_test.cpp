@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "built_files.h"
 #include "folder_listing.h"
 #include "localiser_end_to_end.h"
 #include "message_box_view.h"
@@ -69,13 +68,6 @@ class DiskPromptOnScreen : public LocaliserEndToEndTest {
   std::unique_ptr<Watcher> watcher_;
   SeenPrompt seen_;
 };
-
-void ExpectPicture(const Screenshot& picture) {
-  EXPECT_EQ(picture.failure, "");
-  EXPECT_TRUE(FileExists(WinePathOf(picture.screen.c_str()))) << picture.screen;
-  EXPECT_GT(picture.screenColours, 1) << picture.screen << " is blank";
-  EXPECT_GT(picture.windowColours, 1) << picture.window << " is blank";
-}
 
 // key=archive,alternative,subFolder,fallback,destination,disk,label,alternative disk,alternative label
 

@@ -1,8 +1,12 @@
 #include "x_screen.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
+#include "built_files.h"
 #include "host_command.h"
+#include "temp_folder.h"
 #include "window_watch.h"
 
 namespace {
@@ -71,6 +75,14 @@ Screenshot SaveScreenshot(const std::string& name, HWND window) {
     shot = TakeScreenshot(name, window);
   }
   return shot;
+}
+
+void ExpectPicture(const Screenshot& picture) {
+  EXPECT_EQ(picture.failure, "");
+  EXPECT_TRUE(FileExists(WinePathOf(picture.screen.c_str()))) << picture.screen;
+  EXPECT_TRUE(FileExists(WinePathOf(picture.window.c_str()))) << picture.window;
+  EXPECT_GT(picture.screenColours, 1) << picture.screen << " is blank";
+  EXPECT_GT(picture.windowColours, 1) << picture.window << " is blank";
 }
 
 std::string ClickOn(HWND window) {

@@ -18,6 +18,9 @@ struct Screenshot {
   std::string failure;  // empty when both pictures were taken
 };
 
+// Fails the test unless both pictures were taken and neither is blank.
+void ExpectPicture(const Screenshot& picture);
+
 // Saves the X screen as it is now as SCREENSHOT_FOLDER/name.png, and the part
 // that `window` covers as name-window.png.
 Screenshot SaveScreenshot(const std::string& name, HWND window);
