@@ -9,9 +9,18 @@ function(add_pure_core target)
 endfunction()
 
 # A Windows DLL without exceptions or RTTI, its file named as Windows knows it
-# (file_name.DLL).
+# (file_name.DLL). With VERSION (as in 2.0.0.0) it is a DLL we ship: it gets the
+# version block every one of them carries and the DllMain that accepts every
+# notification; a test double brings its own DllMain.
 function(add_windows_dll target file_name)
-  add_library(${target} SHARED ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 2 dll "" "VERSION" "")
+  add_library(${target} SHARED ${dll_UNPARSED_ARGUMENTS})
   target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${file_name} PREFIX "" SUFFIX ".DLL")
+  if(dll_VERSION)
+    set(NAME ${file_name})
+    string(REPLACE "." ", " VERSION_NUMBERS ${dll_VERSION})
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/version.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${file_name}.rc @ONLY)
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${file_name}.rc ${PROJECT_SOURCE_DIR}/common/dllmain.cpp)
+  endif()
 endfunction()

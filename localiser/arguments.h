@@ -1,5 +1,6 @@
 // The installer's argument string: section name, script folder, archive folder
 // and installation folder, separated by commas.
+// Pure C++: no Windows header, so that it also builds natively.
 #pragma once
 
 #include <cstddef>

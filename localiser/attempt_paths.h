@@ -1,5 +1,6 @@
 // The paths of one attempt: where the archive is, which member is wanted and the
 // folder the member goes to.
+// Pure C++: no Windows header, so that it also builds natively.
 #pragma once
 
 #include <cstddef>

@@ -7,6 +7,7 @@
 #include "result_reaction.h"
 #include "text.h"
 #include "unzip_binding.h"
+#include "unzip_command_filling.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 // One key of the localisation script and its value of nine comma-separated fields.
+// Pure C++: no Windows header, so that it also builds natively.
 #pragma once
 
 #include <cstddef>

@@ -1,10 +1,9 @@
 // How the run reacts to what the unzip library answered for one attempt.
+// Pure C++: no Windows header, so that it also builds natively.
 #pragma once
 
 #include "file_entry.h"
-
-constexpr int kMemberNotInArchive = 11;
-constexpr int kArchiveOutOfReach = 9;
+#include "unzip_results.h"
 
 // The switches of the current key; both off when the run comes to a key.
 struct KeySwitches {

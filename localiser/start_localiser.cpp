@@ -32,7 +32,6 @@ int __cdecl StartLocaliser(const char* argumentString) {
     ExtractSectionFiles(arguments.sectionName, arguments.archiveFolder, systemFolder, scriptPath,
                         arguments.installationFolder, languageCode, windowsFolder);
   }
-  if (g_unzipBinding.module != nullptr) FreeLibrary(g_unzipBinding.module);
-  g_unzipBinding = UnzipBinding{};
+  UnloadUnzipLibrary(&g_unzipBinding.module, &g_unzipBinding.dunzip);
   return status;
 }

@@ -13,3 +13,9 @@ int LoadUnzipLibrary(const char* folder, HMODULE* module, DunzipEntry* entry) {
                : nullptr;
   return 1;
 }
+
+void UnloadUnzipLibrary(HMODULE* module, DunzipEntry* entry) {
+  if (*module != nullptr) FreeLibrary(*module);
+  *module = nullptr;
+  *entry = nullptr;
+}

@@ -5,16 +5,18 @@
 
 #include "unzip_command.h"
 
-using DunzipEntry = int(WINAPI*)(UnzipCommand* command);
-
 struct UnzipBinding {
   HMODULE module;
   DunzipEntry dunzip;
 };
 
-// Valid from LoadUnzipLibrary until the library is freed in the same call.
+// Valid from LoadUnzipLibrary until UnloadUnzipLibrary in the same call.
 extern UnzipBinding g_unzipBinding;
 
 // Loads DUNZIP32.DLL from the folder and resolves its entry "dunzip"; either may
-// come back null. Returns 1 in every case.
+// come back null. Returns 1 in every case, on purpose: the caller goes by the
+// two values, never by the result.
 int LoadUnzipLibrary(const char* folder, HMODULE* module, DunzipEntry* entry);
+
+// Frees the module if it was loaded and leaves both values null.
+void UnloadUnzipLibrary(HMODULE* module, DunzipEntry* entry);

@@ -36,12 +36,15 @@ int __cdecl TOLVANEK_LookForNetworkPrinters(HWND hwndOwner, char* lpszServerName
   description.lParam = 0;
 
   int result = kNothingChosen;
+  // Cleared on purpose: a last-error code read after the dialog is then the
+  // dialog's own, not that of an earlier call.
   SetLastError(ERROR_SUCCESS);
   LPITEMIDLIST chosen = SHBrowseForFolderA(&description);
   char printerPath[MAX_PATH];
   if (chosen != nullptr && PathOfItem(chosen, printerPath)) result = kPrinterChosen;
 
   if (result == kNothingChosen) {
+    // After a cancel too, on purpose: installers know every -2 by this box.
     MessageBoxA(nullptr, "SHGetPathFromIDList Failure", "TOLVANEK", MB_OK);
   } else {
     result = ReadChosenPrinter(printerPath, AsCallerText(lpszServerName), AsCallerText(lpszPortName));

@@ -1,18 +1,13 @@
 // The zip archive, opened for reading and closed when it goes out of scope.
 #pragma once
 
-#include <windows.h>
-
 #include <cstddef>
 #include <cstdint>
 
+#include "file_handle.h"
+
 class ArchiveFile {
  public:
-  ArchiveFile() = default;
-  ~ArchiveFile();
-  ArchiveFile(const ArchiveFile&) = delete;
-  ArchiveFile& operator=(const ArchiveFile&) = delete;
-
   // False when the file cannot be opened or its size cannot be read.
   bool Open(const char* path);
   std::uint64_t size() const { return size_; }
@@ -20,6 +15,6 @@ class ArchiveFile {
   bool ReadAt(std::uint64_t offset, void* buffer, std::size_t length);
 
  private:
-  HANDLE handle_ = INVALID_HANDLE_VALUE;
+  FileHandle handle_;
   std::uint64_t size_ = 0;
 };

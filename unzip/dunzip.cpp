@@ -1,9 +1,13 @@
+#include <type_traits>
+
 #include "archive_file.h"
 #include "dunzip32.h"
 #include "member_data.h"
 #include "member_lookup.h"
 #include "output_file.h"
 #include "output_path.h"
+
+static_assert(std::is_same_v<decltype(&dunzip), DunzipEntry>, "the entry the localiser calls");
 
 extern "C" int __stdcall dunzip(UnzipCommand* command) {
   if (command == nullptr || command->recordLength < static_cast<std::int32_t>(sizeof(UnzipCommand))) {

@@ -2,39 +2,14 @@
 // folder, as the command record asks.
 #pragma once
 
-#include "localiser/unzip_command.h"
-
-// Results of dunzip. 9 and 11 are the two the localiser reacts to; 8 and 10 are
-// never returned.
-enum DunzipResult : int {
-  kExtracted = 0,
-  // No record, a record shorter than 142 bytes, a null archive path, member path
-  // or destination folder, an empty destination folder, a member path whose last
-  // component is no plain file name, or an output path longer than 259 characters.
-  kInvalidCommand = 1,
-  // No readable end record, a directory or local header out of place, broken
-  // deflate data, or data whose length differs from the directory's.
-  kCorruptArchive = 2,
-  // The extracted data do not have the directory's CRC-32.
-  kChecksumMismatch = 3,
-  // A method other than stored (0) and deflated (8), an encrypted member, a zip64
-  // or multi-disk archive, or a directory larger than 16 MiB.
-  kUnsupportedMember = 4,
-  // The destination folder is missing or the file cannot be created, written or
-  // put in place.
-  kWriteFailed = 5,
-  // Reading the opened archive failed.
-  kReadFailed = 6,
-  kOutOfMemory = 7,
-  // The archive cannot be opened: missing file, folder or drive.
-  kArchiveOutOfReach = 9,
-  kMemberNotInArchive = 11,
-};
+#include "unzip_command.h"
+#include "unzip_results.h"
 
 extern "C" {
 // Reads archivePath, memberPath and destinationFolder of the record and ignores
 // its other fields; never writes the record. The member is written directly
 // into the destination folder under the last component of its member path,
 // replacing an existing file only once it has been extracted and checked whole.
+// Answers with a DunzipResult.
 int __stdcall dunzip(UnzipCommand* command);
 }

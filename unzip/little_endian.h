@@ -1,4 +1,5 @@
 // Zip records store their integers little-endian, whatever the host does.
+// Pure C++: no Windows header, so that it also builds natively.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,8 @@
 #include "output_file.h"
 
 OutputFile::~OutputFile() {
-  if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  // Closed first: an open file cannot be deleted.
+  handle_.Close();
   if (temporaryPath_[0] != '\0' && !placed_) DeleteFileA(temporaryPath_);
 }
 
@@ -13,18 +14,18 @@ bool OutputFile::Create(const char* destinationFolder) {
     temporaryPath_[0] = '\0';
     return false;
   }
-  handle_ = CreateFileA(temporaryPath_, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  return handle_ != INVALID_HANDLE_VALUE;
+  handle_ = FileHandle(
+      CreateFileA(temporaryPath_, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  return handle_.valid();
 }
 
 bool OutputFile::Write(const void* data, std::size_t length) {
   DWORD written = 0;
-  return WriteFile(handle_, data, static_cast<DWORD>(length), &written, nullptr) && written == length;
+  return WriteFile(handle_.get(), data, static_cast<DWORD>(length), &written, nullptr) && written == length;
 }
 
 bool OutputFile::PutInPlace(const char* finalPath) {
-  const bool closed = CloseHandle(handle_) != 0;
-  handle_ = INVALID_HANDLE_VALUE;
+  const bool closed = handle_.Close();
   placed_ = closed && MoveFileExA(temporaryPath_, finalPath, MOVEFILE_REPLACE_EXISTING) != 0;
   return placed_;
 }

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+#include "file_handle.h"
+
 class OutputFile {
  public:
   OutputFile() = default;
@@ -23,6 +25,6 @@ class OutputFile {
 
  private:
   char temporaryPath_[MAX_PATH] = "";
-  HANDLE handle_ = INVALID_HANDLE_VALUE;
+  FileHandle handle_;
   bool placed_ = false;
 };

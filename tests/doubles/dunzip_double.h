@@ -1,6 +1,8 @@
 // The test double of the unzip library: records every call of its entry and
 // answers with the results a test scripted. Tests reach its log through the
 // control functions below, resolved by name from the loaded DUNZIP32.DLL.
+// It reads the record by raw offsets, never through the record's header, so
+// that its log proves the layout the localiser really wrote.
 #pragma once
 
 #include <cstdint>

@@ -10,7 +10,7 @@
 std::string UnzipLibraryPath() { return WinePathOf(DUNZIP32_DLL); }
 
 UnzipLibrary::UnzipLibrary()
-    : module_(LoadLibraryA(UnzipLibraryPath().c_str())), dunzip_(ProcAddress<DunzipFn>(module_, "dunzip")) {
+    : module_(LoadLibraryA(UnzipLibraryPath().c_str())), dunzip_(ProcAddress<DunzipEntry>(module_, "dunzip")) {
   EXPECT_NE(module_, nullptr) << "cannot load " << UnzipLibraryPath();
   EXPECT_NE(dunzip_, nullptr) << "no entry dunzip";
 }

@@ -6,9 +6,7 @@
 
 #include <string>
 
-#include "localiser/unzip_command.h"
-
-using DunzipFn = int(WINAPI*)(UnzipCommand* command);
+#include "unzip_command.h"
 
 std::string UnzipLibraryPath();
 
@@ -20,7 +18,7 @@ class UnzipLibrary {
   UnzipLibrary& operator=(const UnzipLibrary&) = delete;
 
   HMODULE module() const { return module_; }
-  DunzipFn dunzip() const { return dunzip_; }
+  DunzipEntry dunzip() const { return dunzip_; }
 
   // Calls dunzip with a full record whose other fields hold filler, and fails
   // the test if the call changed any byte of the record.
@@ -28,5 +26,5 @@ class UnzipLibrary {
 
  private:
   HMODULE module_;
-  DunzipFn dunzip_;
+  DunzipEntry dunzip_;
 };

@@ -12,7 +12,7 @@
 #include "folder_listing.h"
 #include "raw_deflate.h"
 #include "temp_folder.h"
-#include "unzip/dunzip32.h"
+#include "unzip_results.h"
 #include "zip_builder.h"
 
 namespace {

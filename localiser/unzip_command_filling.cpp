@@ -1,4 +1,4 @@
-#include "unzip_command.h"
+#include "unzip_command_filling.h"
 
 void InitUnzipCommand(UnzipCommand& command) {
   command = UnzipCommand{};

@@ -1,9 +1,14 @@
-// The command record handed to the unzip library's entry: 142 bytes, byte-packed,
+// The command record that MERAVINT.DLL hands to the entry "dunzip" of any unzip
+// library (ours, the test double, another maker's): 142 bytes, byte-packed,
 // little-endian integers and 32-bit pointers.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+// The pointer fields are 32 bits wide, so only 32-bit code can fill or read the
+// record: it belongs to the Windows builds and stays out of the native cores.
+static_assert(sizeof(void*) == 4, "the record holds 32-bit pointers");
 
 #pragma pack(push, 1)
 struct UnzipCommand {
@@ -65,10 +70,5 @@ static_assert(offsetof(UnzipCommand, field130) == 130, "record layout");
 static_assert(offsetof(UnzipCommand, field134) == 134, "record layout");
 static_assert(offsetof(UnzipCommand, field138) == 138, "record layout");
 
-// Writes the defaults into all 142 bytes of the record.
-void InitUnzipCommand(UnzipCommand& command);
-
-// The fields written before every call; every other field keeps what the last
-// call left in it.
-void PrepareUnzipCall(UnzipCommand& command, const char* archivePath, const char* emptyText, const char* memberPath,
-                      const char* destinationFolder);
+// The library's entry; the callee removes its argument.
+using DunzipEntry = int(__stdcall*)(UnzipCommand* command);

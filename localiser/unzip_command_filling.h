@@ -1,0 +1,12 @@
+// How the localiser fills the command record for the unzip library.
+#pragma once
+
+#include "unzip_command.h"
+
+// Writes the defaults into all 142 bytes of the record.
+void InitUnzipCommand(UnzipCommand& command);
+
+// The fields written before every call; every other field keeps what the last
+// call left in it.
+void PrepareUnzipCall(UnzipCommand& command, const char* archivePath, const char* emptyText, const char* memberPath,
+                      const char* destinationFolder);
