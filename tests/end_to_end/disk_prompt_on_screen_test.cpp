@@ -24,6 +24,7 @@ constexpr DWORD kPromptShows = 90000;
 // What the watcher saw of the prompt and how answering it went.
 struct SeenPrompt {
   bool shown = false;
+  std::string strayCaption;  // a dialog that showed instead
   MessageBoxView view;
   Screenshot picture;
   bool diskInserted = false;
@@ -45,7 +46,10 @@ class DiskPromptOnScreen : public LocaliserEndToEndTest {
                       std::function<bool()> beforeAnswer) {
     watcher_ = std::make_unique<Watcher>([this, caption, pictureName, button, beforeAnswer] {
       HWND box = WaitForWindow("#32770", caption, kPromptShows);
-      if (box == nullptr) return;
+      if (box == nullptr) {
+        seen_.strayCaption = CloseStrayDialog();
+        return;
+      }
       seen_.shown = true;
       seen_.view = ViewOfMessageBox(box);
       if (pictureName != nullptr) seen_.picture = SaveScreenshot(pictureName, box);
@@ -56,7 +60,8 @@ class DiskPromptOnScreen : public LocaliserEndToEndTest {
 
   void ExpectThePromptForDisk2(const std::string& caption) {
     watcher_->Join();
-    ASSERT_TRUE(seen_.shown) << "no message box captioned " << caption << " showed";
+    ASSERT_TRUE(seen_.shown) << "no message box captioned " << caption << " showed; instead: \"" << seen_.strayCaption
+                             << "\"";
     EXPECT_EQ(seen_.view.text, "Please insert Disk 2 in source drive");
     EXPECT_EQ(seen_.view.buttons, (std::vector<std::pair<int, std::string>>{{IDOK, "OK"}, {IDCANCEL, "Cancel"}}));
     EXPECT_NE(seen_.view.icon, nullptr);

@@ -41,6 +41,7 @@ constexpr int kStatusControl = 0x3743;
 
 struct SeenDialog {
   bool shown = false;
+  std::string strayCaption;  // a dialog that showed instead
   std::vector<ChildWindow> children;
   std::string rootItem;
   int treeItems = -1;
@@ -50,6 +51,7 @@ struct SeenDialog {
 
 struct SeenBox {
   bool shown = false;
+  std::string strayCaption;
   MessageBoxView view;
   Screenshot picture;
   std::string answerFailure;
@@ -126,14 +128,20 @@ TEST_F(BrowseDialogOnScreen, OverWinesEmptyNetworkFolderACancelShowsTheFailureBo
   SeenBox box;
   Watcher watcher([&] {
     HWND browse = WaitForWindow("#32770", "Browse for Folder", kWindowShows);
-    if (browse == nullptr) return;
+    if (browse == nullptr) {
+      dialog.strayCaption = CloseStrayDialog();
+      return;
+    }
     dialog.shown = true;
     dialog.children = ChildWindowsOf(browse);
     if (const ChildWindow* tree = Control(dialog.children, kTreeControl)) LookAtTheTree(tree->handle, dialog);
     dialog.picture = SaveScreenshot("browse_dialog", browse);
     dialog.answerFailure = AnswerWithTheMouse(browse, IDCANCEL);
     HWND failure = WaitForWindow("#32770", "TOLVANEK", kWindowShows);
-    if (failure == nullptr) return;
+    if (failure == nullptr) {
+      box.strayCaption = CloseStrayDialog();
+      return;
+    }
     box.shown = true;
     box.view = ViewOfMessageBox(failure);
     box.picture = SaveScreenshot("browse_failure", failure);
@@ -147,7 +155,7 @@ TEST_F(BrowseDialogOnScreen, OverWinesEmptyNetworkFolderACancelShowsTheFailureBo
   const int result = lookForNetworkPrinters_(nullptr, server, port);
   watcher.Join();
 
-  ASSERT_TRUE(dialog.shown) << "no browse dialog showed";
+  ASSERT_TRUE(dialog.shown) << "no browse dialog showed; instead: \"" << dialog.strayCaption << "\"";
   const ChildWindow* title = Control(dialog.children, kTitleControl);
   const ChildWindow* status = Control(dialog.children, kStatusControl);
   ASSERT_NE(title, nullptr) << Listing(dialog.children);
@@ -162,7 +170,8 @@ TEST_F(BrowseDialogOnScreen, OverWinesEmptyNetworkFolderACancelShowsTheFailureBo
   ExpectPicture(dialog.picture);
   EXPECT_EQ(dialog.answerFailure, "");
 
-  ASSERT_TRUE(box.shown) << "no message box captioned TOLVANEK showed after the cancel";
+  ASSERT_TRUE(box.shown) << "no message box captioned TOLVANEK showed after the cancel; instead: \"" << box.strayCaption
+                         << "\"";
   EXPECT_EQ(box.view.text, "SHGetPathFromIDList Failure");
   EXPECT_EQ(box.view.buttons, (std::vector<std::pair<int, std::string>>{{IDOK, "OK"}}));
   EXPECT_EQ(box.view.icon, nullptr);

@@ -9,6 +9,14 @@ BOOL CALLBACK CollectChild(HWND child, LPARAM list) {
   return TRUE;
 }
 
+BOOL CALLBACK FindDialogOfThisProcess(HWND window, LPARAM found) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process != GetCurrentProcessId() || !IsWindowVisible(window) || ClassOf(window) != "#32770") return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
 }  // namespace
 
 std::string TextOf(HWND window) {
@@ -60,4 +68,13 @@ bool WaitUntilGone(HWND window, DWORD milliseconds) {
     Sleep(50);
   } while (GetTickCount() - start < milliseconds);
   return false;
+}
+
+std::string CloseStrayDialog() {
+  HWND stray = nullptr;
+  EnumWindows(FindDialogOfThisProcess, reinterpret_cast<LPARAM>(&stray));
+  if (stray == nullptr) return "";
+  const std::string caption = TextOf(stray);
+  PostMessageA(stray, WM_COMMAND, IDCANCEL, 0);
+  return caption;
 }

@@ -28,6 +28,10 @@ std::vector<ChildWindow> VisibleChildren(HWND window, const std::string& classNa
 // The visible top-level window of the class with exactly this caption, of any
 // process, once it has shown; null when none showed within the time.
 HWND WaitForWindow(const char* className, const std::string& caption, DWORD milliseconds);
+// Closes a visible dialog of this process that the test did not expect (when
+// the one it waits for never shows), so that the modal call returns; gives
+// its caption, or "" when there was none.
+std::string CloseStrayDialog();
 // True when the window is gone (or hidden) within the time.
 bool WaitUntilGone(HWND window, DWORD milliseconds);
 
