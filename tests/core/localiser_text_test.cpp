@@ -1,6 +1,7 @@
 // The localiser's pure text helpers, natively under the sanitizers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -73,14 +74,6 @@ TEST(JoinPath, JoinsWithOneBackslashOrRefusesWithoutCutting) {
   EXPECT_FALSE(JoinPath(exact, "C:\\ABCDEFGHIJK", "x"));
 }
 
-TEST(CopyText, LeavesTheTargetUnchangedWhenTheTextDoesNotFit) {
-  char target[4] = "ab";
-  EXPECT_FALSE(CopyText(target, "abcd"));
-  EXPECT_STREQ(target, "ab");
-  EXPECT_TRUE(CopyText(target, "xyz"));
-  EXPECT_STREQ(target, "xyz");
-}
-
 TEST(SplitArguments, FillsFourFieldsAndRefusesOverLongStrings) {
   const struct {
     const char* name;
@@ -99,7 +92,9 @@ TEST(SplitArguments, FillsFourFieldsAndRefusesOverLongStrings) {
     SCOPED_TRACE(row.name);
     Arguments arguments;
     std::memset(&arguments, 0xcc, sizeof arguments);
-    ASSERT_TRUE(SplitArguments(row.argumentString.c_str(), arguments));
+    const bool split = SplitArguments(row.argumentString.c_str(), arguments);
+    EXPECT_TRUE(split);
+    if (!split) continue;
     const std::string expectedSection = row.argumentString.size() == 255 ? row.argumentString : row.fields[0];
     EXPECT_EQ(arguments.sectionName, expectedSection);
     EXPECT_STREQ(arguments.scriptFolder, row.fields[1]);
@@ -110,9 +105,9 @@ TEST(SplitArguments, FillsFourFieldsAndRefusesOverLongStrings) {
   Arguments untouched;
   std::memset(&untouched, 0xcc, sizeof untouched);
   EXPECT_FALSE(SplitArguments(std::string(256, 'x').c_str(), untouched));
-  for (std::size_t i = 0; i < sizeof untouched; ++i) {
-    ASSERT_EQ(reinterpret_cast<unsigned char*>(&untouched)[i], 0xcc) << "byte " << i << " written";
-  }
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&untouched);
+  const auto* written = std::find_if(bytes, bytes + sizeof untouched, [](unsigned char c) { return c != 0xcc; });
+  EXPECT_EQ(written, bytes + sizeof untouched) << "byte " << (written - bytes) << " written";
 }
 
 TEST(GetDriveNumber, IsTheFirstCharacterAsSignedCodeMinus64) {

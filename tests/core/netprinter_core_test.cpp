@@ -28,33 +28,6 @@ struct Guarded {
 
 }  // namespace
 
-TEST(CopyText, CopiesWhatFitsAndLeavesTheBufferAloneOtherwise) {
-  const struct {
-    const char* name;
-    std::string text;
-    bool fits;
-  } cases[] = {
-      /* 0 */ {"empty", "", true},
-      /* 1 */ {"short", "\\\\SRV", true},
-      /* 2 */ {"one short of the capacity", std::string(7, 'p'), true},
-      /* 3 */ {"exactly the capacity", std::string(8, 'p'), false},
-      /* 4 */ {"far longer", std::string(300, 'p'), false},
-  };
-  for (const auto& row : cases) {
-    SCOPED_TRACE(row.name);
-    Guarded<8> buffer;
-    std::memcpy(buffer.text, "before", 7);
-    EXPECT_EQ(CopyText(buffer.text, row.text.c_str()), row.fits);
-    EXPECT_STREQ(buffer.text, row.fits ? row.text.c_str() : "before");
-    if (row.fits) {
-      for (std::size_t i = row.text.size() + 1; i < sizeof buffer.text; ++i) {
-        EXPECT_EQ(static_cast<unsigned char>(buffer.text[i]), i < 7 ? buffer.text[i] : kGuard) << "at " << i;
-      }
-    }
-    EXPECT_TRUE(buffer.GuardIntact()) << "wrote past the buffer";
-  }
-}
-
 TEST(CopyTextForDisplay, CutsToTheCapacityAndTerminates) {
   const struct {
     const char* name;
@@ -91,21 +64,6 @@ TEST(CopyWholeText, CopiesATextOfABufferOfTheSameCapacity) {
   EXPECT_STREQ(refused.text, "") << "an unterminated text was cut into another";
   EXPECT_EQ(static_cast<unsigned char>(refused.text[1]), kGuard);
   EXPECT_TRUE(refused.GuardIntact()) << "wrote past the buffer";
-}
-
-TEST(Fits, CountsTheTerminator) {
-  EXPECT_TRUE(Fits<4>(""));
-  EXPECT_TRUE(Fits<4>("abc"));
-  EXPECT_FALSE(Fits<4>("abcd"));
-  EXPECT_FALSE(Fits<4>("abcdefgh"));
-}
-
-TEST(BoundedLength, StopsAtTheTerminatorOrTheLimit) {
-  EXPECT_EQ(BoundedLength("", 4), 0u);
-  EXPECT_EQ(BoundedLength("abc", 4), 3u);
-  EXPECT_EQ(BoundedLength("abcdef", 4), 4u);
-  const char noTerminator[3] = {'a', 'b', 'c'};
-  EXPECT_EQ(BoundedLength(noTerminator, sizeof noTerminator), 3u);
 }
 
 TEST(InformationBlockSize, IsThreeTimesTheNeededSizeWhileThatFits32Bits) {

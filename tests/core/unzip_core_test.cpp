@@ -135,7 +135,9 @@ TEST(LocateDirectory, FindsTheEndRecordBehindACommentAndAfterAppendedBytes) {
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
     DirectoryLocation location{};
-    ASSERT_EQ(Locate(row.archive, &location), ZipStatus::kOk);
+    const ZipStatus status = Locate(row.archive, &location);
+    EXPECT_EQ(status, ZipStatus::kOk);
+    if (status != ZipStatus::kOk) continue;
     EXPECT_EQ(location.offset, directoryOffset);
     EXPECT_EQ(location.size, directorySize);
     EXPECT_EQ(location.entryCount, 2u);

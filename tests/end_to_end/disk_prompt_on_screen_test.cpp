@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "folder_listing.h"
+#include "files.h"
 #include "localiser_end_to_end.h"
 #include "message_box_view.h"
 #include "window_watch.h"

@@ -1,6 +1,7 @@
 #include "localiser_end_to_end.h"
 
 #include "built_files.h"
+#include "files.h"
 #include "proc_address.h"
 
 std::string Media(const std::string& relative) { return WinePathOf(MEDIA_FOLDER) + "\\" + relative; }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "disk_prompt_double.h"
-#include "folder_listing.h"
+#include "files.h"
 #include "system_folders.h"
 
 namespace {

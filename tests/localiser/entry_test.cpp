@@ -21,13 +21,27 @@ std::string Environment(const char* name) {
   return std::string(buffer, length < sizeof buffer ? length : 0);
 }
 
-std::vector<std::string> g_loadedLibraries;
-HMODULE(WINAPI* g_realLoadLibraryA)(LPCSTR);
+// Every path the localiser hands to LoadLibraryA while the log lives; the real
+// LoadLibraryA still loads it.
+class LoadLibraryLog {
+ public:
+  explicit LoadLibraryLog(HMODULE localiser)
+      : patch_(localiser, "kernel32.dll", "LoadLibraryA", AsReplacement(&Record)) {
+    paths_.clear();
+    real_ = patch_.original<decltype(real_)>();
+  }
+  const std::vector<std::string>& paths() const { return paths_; }
 
-HMODULE WINAPI RecordingLoadLibraryA(LPCSTR path) {
-  g_loadedLibraries.push_back(path);
-  return g_realLoadLibraryA(path);
-}
+ private:
+  static HMODULE WINAPI Record(LPCSTR path) {
+    paths_.push_back(path);
+    return real_(path);
+  }
+
+  static inline std::vector<std::string> paths_;
+  static inline HMODULE(WINAPI* real_)(LPCSTR);
+  ImportPatch patch_;
+};
 
 }  // namespace
 
@@ -38,23 +52,17 @@ TEST_F(LocaliserTest, DunzipAbsentGivesMinusOne) {
 
 TEST_F(LocaliserTest, DunzipWithoutEntryIsLoadedFreedAndGivesMinusOne) {
   InstallDoubleWithoutEntry();
-  g_loadedLibraries.clear();
-  ImportPatch load(meravint_, "kernel32.dll", "LoadLibraryA", AsReplacement(&RecordingLoadLibraryA));
-  g_realLoadLibraryA = load.original<decltype(g_realLoadLibraryA)>();
+  LoadLibraryLog loads(meravint_);
   EXPECT_EQ(Run(Arguments("S")), -1);
-  ASSERT_EQ(g_loadedLibraries.size(), 1u);
-  EXPECT_EQ(g_loadedLibraries[0], scriptFolder_ + "\\DUNZIP32.DLL");
+  EXPECT_EQ(loads.paths(), std::vector<std::string>{scriptFolder_ + "\\DUNZIP32.DLL"});
   EXPECT_EQ(GetModuleHandleA((scriptFolder_ + "\\DUNZIP32.DLL").c_str()), nullptr) << "left loaded";
 }
 
 TEST_F(LocaliserTest, LibraryPathHasNoDoubledBackslash) {
   InstallDouble();
-  g_loadedLibraries.clear();
-  ImportPatch load(meravint_, "kernel32.dll", "LoadLibraryA", AsReplacement(&RecordingLoadLibraryA));
-  g_realLoadLibraryA = load.original<decltype(g_realLoadLibraryA)>();
+  LoadLibraryLog loads(meravint_);
   EXPECT_EQ(Run("S," + scriptFolder_ + "\\," + archiveFolder_ + "," + installationFolder_), 0);
-  ASSERT_EQ(g_loadedLibraries.size(), 1u);
-  EXPECT_EQ(g_loadedLibraries[0], scriptFolder_ + "\\DUNZIP32.DLL");
+  EXPECT_EQ(loads.paths(), std::vector<std::string>{scriptFolder_ + "\\DUNZIP32.DLL"});
 }
 
 TEST_F(LocaliserTest, LeavesTheScriptFolderCurrentAndRecordedForItsDrive) {
@@ -100,7 +108,8 @@ TEST_F(LocaliserTest, SplitsTheArgumentStringIntoItsFourFields) {
       EXPECT_EQ(calls.size(), 0u);
       continue;
     }
-    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls.size(), 1u);
+    if (calls.size() != 1u) continue;
     EXPECT_EQ(calls[0].archivePath, Expand(row.archivePath));
     EXPECT_EQ(calls[0].destinationFolder, Expand(row.destinationFolder));
   }
@@ -117,13 +126,11 @@ TEST_F(LocaliserTest, RefusesArgumentsOutsideTheContractBeforeChangingAnything) 
   };
   for (const std::string& argumentString : cases) {
     SCOPED_TRACE(argumentString.size());
-    g_loadedLibraries.clear();
-    ImportPatch load(meravint_, "kernel32.dll", "LoadLibraryA", AsReplacement(&RecordingLoadLibraryA));
-    g_realLoadLibraryA = load.original<decltype(g_realLoadLibraryA)>();
+    LoadLibraryLog loads(meravint_);
     SetCurrentDirectoryA(root_.path().c_str());
     SetEnvironmentVariableA("=C:", root_.path().c_str());
     EXPECT_EQ(Run(argumentString), -1);
-    EXPECT_TRUE(g_loadedLibraries.empty());
+    EXPECT_TRUE(loads.paths().empty());
     EXPECT_EQ(CurrentDirectory(), root_.path());
     EXPECT_EQ(Environment("=C:"), root_.path());
   }
@@ -150,16 +157,13 @@ TEST_F(LocaliserTest, ChangesDirectoryAndDriveAsTheScriptFolderAllows) {
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
-    g_loadedLibraries.clear();
-    ImportPatch load(meravint_, "kernel32.dll", "LoadLibraryA", AsReplacement(&RecordingLoadLibraryA));
-    g_realLoadLibraryA = load.original<decltype(g_realLoadLibraryA)>();
+    LoadLibraryLog loads(meravint_);
     SetEnvironmentVariableA("=C:", root_.path().c_str());
     SetCurrentDirectoryA("Z:\\");
     EXPECT_EQ(Run("S," + row.scriptFolder + "," + archiveFolder_ + "," + installationFolder_), row.status);
     EXPECT_EQ(CurrentDirectory(), row.currentDirectory);
     EXPECT_EQ(Environment("=C:"), row.driveVariable);
-    ASSERT_EQ(g_loadedLibraries.size(), 1u);
-    EXPECT_EQ(g_loadedLibraries[0], row.libraryPath);
+    EXPECT_EQ(loads.paths(), std::vector<std::string>{row.libraryPath});
   }
 }
 
@@ -182,7 +186,8 @@ TEST_F(LocaliserTest, TakesTheLanguageCodeFromTheProfile) {
     ResetDouble();
     EXPECT_EQ(Run(Arguments("S")), 0);
     const std::vector<Call> calls = Calls();
-    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls.size(), 1u);
+    if (calls.size() != 1u) continue;
     EXPECT_EQ(calls[0].memberPath, row.memberPath);
   }
 }
@@ -230,7 +235,8 @@ TEST_F(LocaliserTest, BuildsDestinationsFromWhatTheSystemFolderQueryGives) {
     ResetDouble();
     EXPECT_EQ(Run(Arguments("S")), 0);
     const std::vector<Call> calls = Calls();
-    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls.size(), 3u);
+    if (calls.size() != 3u) continue;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(calls[i].destinationFolder, row.destinations[i]) << "key " << i;
   }
 }

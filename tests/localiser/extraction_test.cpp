@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -198,15 +199,15 @@ TEST_F(ExtractionRunTest, WorksThroughTheLadderOfEveryCase) {
     EXPECT_EQ(Run(Arguments("S")), 0);
 
     const std::vector<Call> calls = Calls();
-    ASSERT_EQ(calls.size(), row.calls.size());
-    for (std::size_t i = 0; i < calls.size(); ++i) {
+    EXPECT_EQ(calls.size(), row.calls.size());
+    for (std::size_t i = 0; i < std::min(calls.size(), row.calls.size()); ++i) {
       SCOPED_TRACE("call " + std::to_string(i));
       EXPECT_EQ(calls[i].archivePath, Expand(row.calls[i].archivePath));
       EXPECT_EQ(calls[i].memberPath, row.calls[i].memberPath);
       EXPECT_EQ(calls[i].destinationFolder, Expand(row.calls[i].destinationFolder));
     }
-    ASSERT_EQ(prompts.shown().size(), row.prompts.size());
-    for (std::size_t i = 0; i < row.prompts.size(); ++i) {
+    EXPECT_EQ(prompts.shown().size(), row.prompts.size());
+    for (std::size_t i = 0; i < std::min(prompts.shown().size(), row.prompts.size()); ++i) {
       SCOPED_TRACE("prompt " + std::to_string(i));
       const ShownPrompt& shown = prompts.shown()[i];
       EXPECT_EQ(shown.text, std::string("Please insert ") + row.prompts[i].label + " in source drive");
@@ -314,8 +315,8 @@ TEST_F(ExtractionRunTest, SkipsAnEntryWhoseArchivePathDoesNotFitAndPassesLongMem
     for (std::size_t i = 0; i < row.results.size(); ++i) Script(static_cast<int>(i), row.results[i]);
     EXPECT_EQ(Run(Arguments("S")), 0);
     const std::vector<Call> calls = Calls();
-    ASSERT_EQ(calls.size(), row.members.size());
-    for (std::size_t i = 0; i < calls.size(); ++i) {
+    EXPECT_EQ(calls.size(), row.members.size());
+    for (std::size_t i = 0; i < std::min(calls.size(), row.members.size()); ++i) {
       EXPECT_EQ(calls[i].memberPath, row.members[i]);
       EXPECT_EQ(calls[i].archivePath, archiveFolder_ + "\\main.zip");
       EXPECT_EQ(calls[i].destinationFolder, installationFolder_);

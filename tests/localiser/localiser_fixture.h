@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "doubles/dunzip_double.h"
+#include "files.h"
 #include "scoped_language.h"
 #include "system_folders.h"
 #include "temp_folder.h"

@@ -68,22 +68,14 @@ TEST_F(BrowseTest, CallbackSendsTheDriverNameOfEverySelection) {
       /* 5 */
       {"printer that does not open",
        {Selected(kPrinterItem)},
-       [] {
-         FakePrinter p = Printer();
-         p.opens = false;
-         return p;
-       }(),
+       With(Printer(), &FakePrinter::opens, false),
        {""},
        true,
        {kOpen + " refused", "StatusText"}},
       /* 6 */
       {"driver size query fails with another error",
        {Selected(kPrinterItem)},
-       [] {
-         FakePrinter p = Printer();
-         p.driverSizeError = ERROR_UNKNOWN_PRINTER_DRIVER;
-         return p;
-       }(),
+       With(Printer(), &FakePrinter::driverSizeError, ERROR_UNKNOWN_PRINTER_DRIVER),
        {""},
        true,
        {kOpen, kClose, "StatusText"}},
@@ -98,22 +90,14 @@ TEST_F(BrowseTest, CallbackSendsTheDriverNameOfEverySelection) {
       /* 8 */
       {"second driver query fails",
        {Selected(kPrinterItem)},
-       [] {
-         FakePrinter p = Printer();
-         p.driverFails = true;
-         return p;
-       }(),
+       With(Printer(), &FakePrinter::driverFails, true),
        {""},
        true,
        {kOpen, "malloc", "free", kClose, "StatusText"}},
       /* 9 */
       {"driver record without a name",
        {Selected(kPrinterItem)},
-       [] {
-         FakePrinter p = Printer();
-         p.driverNameNull = true;
-         return p;
-       }(),
+       With(Printer(), &FakePrinter::driverNameNull, true),
        {""},
        true,
        {kOpen, "malloc", "free", kClose, "StatusText"}},
@@ -127,11 +111,7 @@ TEST_F(BrowseTest, CallbackSendsTheDriverNameOfEverySelection) {
       /* 11 */
       {"driver name longer than the line",
        {Selected(kPrinterItem)},
-       [] {
-         FakePrinter p = Printer();
-         p.driverName = kDriverTooLong;
-         return p;
-       }(),
+       With(Printer(), &FakePrinter::driverName, kDriverTooLong),
        {kDriverTooLong.substr(0, MAX_PATH - 1)},
        true,
        {kOpen, "malloc", "free", kClose, "StatusText"}},

@@ -35,6 +35,14 @@ struct FakePrinter {
   std::string driverName = "Fake Driver";
 };
 
+// A copy of the printer with one member changed, for a row of a table:
+// With(printer, &FakePrinter::opens, false).
+template <typename Member, typename Value>
+FakePrinter With(FakePrinter printer, Member FakePrinter::*member, const Value& value) {
+  printer.*member = value;
+  return printer;
+}
+
 // A notification the dialog double sends to the callback while it is open.
 struct Notification {
   UINT code;

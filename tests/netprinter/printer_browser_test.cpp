@@ -79,87 +79,39 @@ TEST_F(BrowseTest, ResultsOutputsMessageAndReleaseOrder) {
       {"path without its terminator", true, true, &kPathUnterminated, GoodPrinter(), -2, nullptr, nullptr, true,
        Trace({"MessageBox"})},
       /* 4 */
-      {"open refused", true, true, &kPath,
-       [] {
-         FakePrinter p = GoodPrinter();
-         p.opens = false;
-         return p;
-       }(),
-       -3, &empty, &kPath, false, Trace({"OpenPrinter(" + kPath + ") refused"})},
+      {"open refused", true, true, &kPath, With(GoodPrinter(), &FakePrinter::opens, false), -3, &empty, &kPath, false,
+       Trace({"OpenPrinter(" + kPath + ") refused"})},
       /* 5 */
-      {"level-2 query failing", true, true, &kPath,
-       [] {
-         FakePrinter p = GoodPrinter();
-         p.informationFails = true;
-         return p;
-       }(),
-       -4, nullptr, nullptr, false, kReadTrace},
+      {"level-2 query failing", true, true, &kPath, With(GoodPrinter(), &FakePrinter::informationFails, true), -4,
+       nullptr, nullptr, false, kReadTrace},
       /* 6 */
-      {"block not allocated", true, true, &kPath,
-       [] {
-         FakePrinter p = GoodPrinter();
-         p.informationSize = 0x55555555u;
-         return p;
-       }(),
-       -4, nullptr, nullptr, false,
+      {"block not allocated", true, true, &kPath, With(GoodPrinter(), &FakePrinter::informationSize, 0x55555555u), -4,
+       nullptr, nullptr, false,
        Trace({"OpenPrinter(" + kPath + ")", "GlobalAlloc refused", "ClosePrinter(" + kPath + ")"})},
       /* 7 */
       {"three times the size overflows", true, true, &kPath,
-       [] {
-         FakePrinter p = GoodPrinter();
-         p.informationSize = 0x55555556u;
-         return p;
-       }(),
-       -4, nullptr, nullptr, false, Trace({"OpenPrinter(" + kPath + ")", "ClosePrinter(" + kPath + ")"})},
+       With(GoodPrinter(), &FakePrinter::informationSize, 0x55555556u), -4, nullptr, nullptr, false,
+       Trace({"OpenPrinter(" + kPath + ")", "ClosePrinter(" + kPath + ")"})},
       /* 8 */ {"success with a port name", true, true, &kPath, GoodPrinter(), 0, &server, &lpt1, false, kReadTrace},
       /* 9 */
-      {"success, port name null", true, true, &kPath,
-       [] {
-         FakePrinter p = GoodPrinter();
-         p.portName = nullptr;
-         return p;
-       }(),
-       0, &server, &kPath, false, kReadTrace},
+      {"success, port name null", true, true, &kPath, With(GoodPrinter(), &FakePrinter::portName, nullptr), 0, &server,
+       &kPath, false, kReadTrace},
       /* 10 */
-      {"success, port name empty", true, true, &kPath,
-       [] {
-         FakePrinter p = GoodPrinter();
-         p.portName = "";
-         return p;
-       }(),
-       0, &server, &kPath, false, kReadTrace},
+      {"success, port name empty", true, true, &kPath, With(GoodPrinter(), &FakePrinter::portName, ""), 0, &server,
+       &kPath, false, kReadTrace},
       /* 11 */
-      {"success, server name null", true, true, &kPath,
-       [] {
-         FakePrinter p = GoodPrinter();
-         p.serverName = nullptr;
-         return p;
-       }(),
-       0, &empty, &lpt1, false, kReadTrace},
+      {"success, server name null", true, true, &kPath, With(GoodPrinter(), &FakePrinter::serverName, nullptr), 0,
+       &empty, &lpt1, false, kReadTrace},
       /* 12 */
       {"server name of 259 characters", true, true, &kPath,
-       [] {
-         FakePrinter p = GoodPrinter();
-         p.serverName = kServerLongest.c_str();
-         return p;
-       }(),
-       0, &kServerLongest, &lpt1, false, kReadTrace},
+       With(GoodPrinter(), &FakePrinter::serverName, kServerLongest.c_str()), 0, &kServerLongest, &lpt1, false,
+       kReadTrace},
       /* 13 */
       {"server name too long", true, true, &kPath,
-       [] {
-         FakePrinter p = GoodPrinter();
-         p.serverName = kServerTooLong.c_str();
-         return p;
-       }(),
-       -4, nullptr, nullptr, false, kReadTrace},
+       With(GoodPrinter(), &FakePrinter::serverName, kServerTooLong.c_str()), -4, nullptr, nullptr, false, kReadTrace},
       /* 14 */
-      {"port name too long", true, true, &kPath,
-       [] {
-         FakePrinter p = GoodPrinter();
-         p.portName = kPortTooLong.c_str();
-         return p;
-       }(),
-       -4, nullptr, nullptr, false, kReadTrace},
+      {"port name too long", true, true, &kPath, With(GoodPrinter(), &FakePrinter::portName, kPortTooLong.c_str()), -4,
+       nullptr, nullptr, false, kReadTrace},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "built_files.h"
-#include "temp_folder.h"
+#include "files.h"
 
 namespace {
 

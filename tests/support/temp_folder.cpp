@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace {
 
 void RemoveTree(const std::string& path) {
@@ -50,27 +47,3 @@ TempFolder::~TempFolder() {
 }
 
 std::string TempFolder::Join(const std::string& relative) const { return path_ + "\\" + relative; }
-
-void CreateFolders(const std::string& path) {
-  for (std::size_t at = path.find('\\', 3); at != std::string::npos; at = path.find('\\', at + 1)) {
-    CreateDirectoryA(path.substr(0, at).c_str(), nullptr);
-  }
-  CreateDirectoryA(path.c_str(), nullptr);
-}
-
-void WriteTextFile(const std::string& path, const std::string& text) {
-  const std::size_t slash = path.rfind('\\');
-  if (slash != std::string::npos) CreateFolders(path.substr(0, slash));
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  ASSERT_TRUE(out.good()) << "could not write " << path;
-}
-
-bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-std::string ReadTextFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}

@@ -19,10 +19,3 @@ class TempFolder {
  private:
   std::string path_;
 };
-
-// Creates every missing folder of the path.
-void CreateFolders(const std::string& path);
-// Writes the text into the file (creating its folders), replacing what was there.
-void WriteTextFile(const std::string& path, const std::string& text);
-bool FileExists(const std::string& path);
-std::string ReadTextFile(const std::string& path);

@@ -43,14 +43,6 @@ std::vector<ChildWindow> ChildWindowsOf(HWND window) {
   return children;
 }
 
-std::vector<ChildWindow> VisibleChildren(HWND window, const std::string& className) {
-  std::vector<ChildWindow> found;
-  for (const ChildWindow& child : ChildWindowsOf(window)) {
-    if (child.visible && child.className == className) found.push_back(child);
-  }
-  return found;
-}
-
 HWND WaitForWindow(const char* className, const std::string& caption, DWORD milliseconds) {
   const DWORD start = GetTickCount();
   do {

@@ -22,8 +22,6 @@ std::string TextOf(HWND window);
 std::string ClassOf(HWND window);
 // Every child and grandchild, in the order the window lists them.
 std::vector<ChildWindow> ChildWindowsOf(HWND window);
-// The visible children of the class.
-std::vector<ChildWindow> VisibleChildren(HWND window, const std::string& className);
 
 // The visible top-level window of the class with exactly this caption, of any
 // process, once it has shown; null when none showed within the time.

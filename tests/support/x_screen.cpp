@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "built_files.h"
+#include "files.h"
 #include "host_command.h"
-#include "temp_folder.h"
 #include "window_watch.h"
 
 namespace {
@@ -61,12 +61,7 @@ std::string WhyNoXServer() {
 }
 
 Screenshot SaveScreenshot(const std::string& name, HWND window) {
-  const HostCommandResult folder = RunHostCommand({"/bin/mkdir", "-p", SCREENSHOT_FOLDER});
-  if (folder.status != 0) {
-    Screenshot none;
-    none.failure = Failure("mkdir", folder);
-    return none;
-  }
+  CreateFolders(WinePathOf(SCREENSHOT_FOLDER));
   // A window that has just shown may not have painted yet: a picture of it in
   // one colour is taken again, for a few seconds.
   Screenshot shot = TakeScreenshot(name, window);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "folder_listing.h"
+#include "files.h"
 #include "raw_deflate.h"
 #include "temp_folder.h"
 #include "unzip_results.h"
