@@ -19,7 +19,8 @@ using LookForNetworkPrintersFn = int(__cdecl*)(HWND, char*, char*);
 
 constexpr int kExitYes = 0;
 constexpr int kExitNo = 1;
-constexpr int kExitUsage = 2;
+// Wrong usage, or no library or export to try.
+constexpr int kExitNotTried = 2;
 
 // TOLVANEK.DLL in the folder of this program; false when the path does not fit.
 bool LibraryBesideThisProgram(char (&path)[MAX_PATH]) {
@@ -55,7 +56,7 @@ FARPROC Export(HMODULE library, const char* path, const char* name) {
 int Check(HMODULE library, const char* path) {
   const auto check = reinterpret_cast<CheckIfNetworkPresentFn>(
       reinterpret_cast<void*>(Export(library, path, "TOLVANEK_CheckIfNetworkPresent")));
-  if (check == nullptr) return kExitUsage;
+  if (check == nullptr) return kExitNotTried;
   if (check() != 0) {
     std::printf("network present\n");
     return kExitYes;
@@ -67,7 +68,7 @@ int Check(HMODULE library, const char* path) {
 int Browse(HMODULE library, const char* path) {
   const auto browse = reinterpret_cast<LookForNetworkPrintersFn>(
       reinterpret_cast<void*>(Export(library, path, "TOLVANEK_LookForNetworkPrinters")));
-  if (browse == nullptr) return kExitUsage;
+  if (browse == nullptr) return kExitNotTried;
   char serverName[MAX_PATH] = "";
   char portName[MAX_PATH] = "";
   // A console has no window of its own to own the dialog.
@@ -88,17 +89,17 @@ int main(int argc, char** argv) {
   const bool browse = argc == 2 && std::strcmp(argv[1], "browse") == 0;
   if (!check && !browse) {
     std::fprintf(stderr, "usage: netprinter check | browse\n");
-    return kExitUsage;
+    return kExitNotTried;
   }
   char path[MAX_PATH];
   if (!LibraryBesideThisProgram(path)) {
     std::fprintf(stderr, "netprinter: the path of TOLVANEK.DLL beside this program is too long\n");
-    return kExitUsage;
+    return kExitNotTried;
   }
   HMODULE library = LoadLibraryA(path);
   if (library == nullptr) {
     std::fprintf(stderr, "netprinter: cannot load %s (error %lu)\n", path, GetLastError());
-    return kExitUsage;
+    return kExitNotTried;
   }
   const int status = check ? Check(library, path) : Browse(library, path);
   FreeLibrary(library);
