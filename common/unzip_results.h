@@ -11,13 +11,16 @@ enum DunzipResult : int {
   // or destination folder, an empty destination folder, a member path whose last
   // component is no plain file name, or an output path longer than 259 characters.
   kInvalidCommand = 1,
-  // No readable end record, a directory or local header out of place, broken
-  // deflate data, or data whose length differs from the directory's.
+  // No readable end record, a directory that does not fit before it, a
+  // directory or local header out of place, a local header that disagrees with
+  // the directory, broken deflate data, or data whose length differs from the
+  // directory's.
   kCorruptArchive = 2,
   // The extracted data do not have the directory's CRC-32.
   kChecksumMismatch = 3,
-  // A method other than stored (0) and deflated (8), an encrypted member, a zip64
-  // or multi-disk archive, or a directory larger than 16 MiB.
+  // A method other than stored (0) and deflated (8), an encrypted member, a
+  // multi-disk archive, a zip64 end record out of the end's reach, or a
+  // directory larger than 16 MiB.
   kUnsupportedMember = 4,
   // The destination folder is missing or the file cannot be created, written or
   // put in place.

@@ -4,15 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "archive_reader.h"
 #include "file_handle.h"
 
-class ArchiveFile {
+class ArchiveFile final : public ArchiveReader {
  public:
   // False when the file cannot be opened or its size cannot be read.
   bool Open(const char* path);
-  std::uint64_t size() const { return size_; }
-  // Reads exactly length bytes at offset; false on a failed or short read.
-  bool ReadAt(std::uint64_t offset, void* buffer, std::size_t length);
+  std::uint64_t size() const override { return size_; }
+  bool ReadAt(std::uint64_t offset, void* buffer, std::size_t length) override;
 
  private:
   FileHandle handle_;

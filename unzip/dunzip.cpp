@@ -4,6 +4,7 @@
 #include "dunzip32.h"
 #include "member_data.h"
 #include "member_lookup.h"
+#include "member_path_forms.h"
 #include "output_file.h"
 #include "output_path.h"
 
@@ -23,8 +24,10 @@ extern "C" int __stdcall dunzip(UnzipCommand* command) {
 
   ArchiveFile archive;
   if (!archive.Open(command->archivePath)) return kArchiveOutOfReach;
+  MemberPathForms memberPath;
+  if (!memberPath.Convert(command->memberPath)) return kOutOfMemory;
   LocatedMember member;
-  if (const int result = LookUpMember(archive, command->memberPath, &member); result != kExtracted) return result;
+  if (const int result = LookUpMember(archive, memberPath.wanted(), &member); result != kExtracted) return result;
 
   OutputFile output;
   if (!output.Create(command->destinationFolder)) return kWriteFailed;

@@ -12,3 +12,7 @@ inline std::uint32_t ReadUint32(const std::uint8_t* bytes) {
   return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
          static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }
+
+inline std::uint64_t ReadUint64(const std::uint8_t* bytes) {
+  return static_cast<std::uint64_t>(ReadUint32(bytes)) | static_cast<std::uint64_t>(ReadUint32(bytes + 4)) << 32;
+}

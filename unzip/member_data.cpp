@@ -17,17 +17,19 @@ struct Chunks {
   Bytef output[kChunkSize];
 };
 
-std::size_t NextChunk(std::uint32_t remaining) { return remaining < kChunkSize ? remaining : kChunkSize; }
+std::size_t NextChunk(std::uint64_t remaining) {
+  return remaining < kChunkSize ? static_cast<std::size_t>(remaining) : kChunkSize;
+}
 
 int CopyStored(ArchiveFile& archive, const LocatedMember& member, OutputFile& output, Chunks& chunks, uLong* crc) {
   std::uint64_t offset = member.dataOffset;
-  for (std::uint32_t remaining = member.entry.compressedSize; remaining > 0;) {
+  for (std::uint64_t remaining = member.entry.compressedSize; remaining > 0;) {
     const std::size_t length = NextChunk(remaining);
     if (!archive.ReadAt(offset, chunks.input, length)) return kReadFailed;
     *crc = crc32(*crc, chunks.input, static_cast<uInt>(length));
     if (!output.Write(chunks.input, length)) return kWriteFailed;
     offset += length;
-    remaining -= static_cast<std::uint32_t>(length);
+    remaining -= length;
   }
   return kExtracted;
 }
@@ -37,7 +39,7 @@ int CopyStored(ArchiveFile& archive, const LocatedMember& member, OutputFile& ou
 int Inflate(ArchiveFile& archive, const LocatedMember& member, OutputFile& output, Chunks& chunks, z_stream& stream,
             uLong* crc) {
   std::uint64_t offset = member.dataOffset;
-  std::uint32_t remaining = member.entry.compressedSize;
+  std::uint64_t remaining = member.entry.compressedSize;
   std::uint64_t produced = 0;
   for (int status = Z_OK; status != Z_STREAM_END;) {
     if (stream.avail_in == 0) {
@@ -46,7 +48,7 @@ int Inflate(ArchiveFile& archive, const LocatedMember& member, OutputFile& outpu
       const std::size_t length = NextChunk(remaining);
       if (!archive.ReadAt(offset, chunks.input, length)) return kReadFailed;
       offset += length;
-      remaining -= static_cast<std::uint32_t>(length);
+      remaining -= length;
       stream.next_in = chunks.input;
       stream.avail_in = static_cast<uInt>(length);
     }

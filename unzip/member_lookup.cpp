@@ -3,7 +3,7 @@
 #include <memory>
 #include <new>
 
-#include "dunzip32.h"
+#include "unzip_results.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ int ResultOf(ZipStatus status) {
   return kCorruptArchive;
 }
 
-int ReadDirectoryLocation(ArchiveFile& archive, DirectoryLocation* location) {
+int ReadDirectoryLocation(ArchiveReader& archive, DirectoryLocation* location) {
   const std::size_t tailSize =
       archive.size() < kEndSearchSpan ? static_cast<std::size_t>(archive.size()) : kEndSearchSpan;
   if (tailSize < kEndRecordSize) return kCorruptArchive;
@@ -31,27 +31,38 @@ int ReadDirectoryLocation(ArchiveFile& archive, DirectoryLocation* location) {
   return ResultOf(LocateDirectory(tail.get(), tailSize, archive.size(), location));
 }
 
+int LocateData(ArchiveReader& archive, const DirectoryLocation& location, LocatedMember* member) {
+  const std::uint64_t recorded = member->entry.localHeaderOffset;
+  if (recorded > location.offset - location.archiveStart) return kCorruptArchive;
+  const std::uint64_t position = location.archiveStart + recorded;
+  if (location.offset - position < kLocalHeaderSize) return kCorruptArchive;
+  std::uint8_t fixedPart[kLocalHeaderSize];
+  if (!archive.ReadAt(position, fixedPart, sizeof fixedPart)) return kReadFailed;
+  const std::size_t headerSize = kLocalHeaderSize + LocalHeaderVariableSize(fixedPart);
+  if (location.offset - position < headerSize) return kCorruptArchive;
+  std::unique_ptr<std::uint8_t[]> header(new (std::nothrow) std::uint8_t[headerSize]);
+  if (!header) return kOutOfMemory;
+  if (!archive.ReadAt(position, header.get(), headerSize)) return kReadFailed;
+  return ResultOf(
+      LocateMemberData(header.get(), headerSize, member->entry, position, location.offset, &member->dataOffset));
+}
+
 }  // namespace
 
-int LookUpMember(ArchiveFile& archive, const char* memberPath, LocatedMember* member) {
+int LookUpMember(ArchiveReader& archive, const WantedName& wanted, LocatedMember* member) {
   DirectoryLocation location;
   if (const int result = ReadDirectoryLocation(archive, &location); result != kExtracted) return result;
 
   // LocateDirectory bounds the size; one byte more gives an empty directory a buffer too.
-  std::unique_ptr<std::uint8_t[]> directory(new (std::nothrow) std::uint8_t[location.size + 1]);
+  const auto directorySize = static_cast<std::size_t>(location.size);
+  std::unique_ptr<std::uint8_t[]> directory(new (std::nothrow) std::uint8_t[directorySize + 1]);
   if (!directory) return kOutOfMemory;
-  if (!archive.ReadAt(location.offset, directory.get(), location.size)) return kReadFailed;
+  if (!archive.ReadAt(location.offset, directory.get(), directorySize)) return kReadFailed;
   if (const int result =
-          ResultOf(FindMember(directory.get(), location.size, location.entryCount, memberPath, &member->entry));
+          ResultOf(FindMember(directory.get(), directorySize, location.entryCount, wanted, &member->entry));
       result != kExtracted) {
     return result;
   }
   if (const int result = ResultOf(CheckMemberReadable(member->entry)); result != kExtracted) return result;
-
-  if (static_cast<std::uint64_t>(member->entry.localHeaderOffset) + kLocalHeaderSize > location.offset) {
-    return kCorruptArchive;
-  }
-  std::uint8_t localHeader[kLocalHeaderSize];
-  if (!archive.ReadAt(member->entry.localHeaderOffset, localHeader, sizeof localHeader)) return kReadFailed;
-  return ResultOf(LocateMemberData(localHeader, member->entry, location.offset, &member->dataOffset));
+  return LocateData(archive, location, member);
 }

@@ -1,22 +1,97 @@
 #include "output_file.h"
 
+#include <new>
+#include <utility>
+
+namespace {
+
+constexpr wchar_t kLongPathPrefix[] = L"\\\\?\\";
+constexpr wchar_t kLongUncPrefix[] = L"\\\\?\\UNC\\";
+constexpr int kTemporaryNameLength = 14;
+constexpr int kNameAttempts = 64;
+
+// The code page the ANSI file functions read names in.
+UINT FileCodePage() { return AreFileApisANSI() ? CP_ACP : CP_OEMCP; }
+
+std::unique_ptr<wchar_t[]> Widen(const char* text) {
+  const int length = MultiByteToWideChar(FileCodePage(), 0, text, -1, nullptr, 0);
+  if (length == 0) return nullptr;
+  std::unique_ptr<wchar_t[]> wide(new (std::nothrow) wchar_t[length]);
+  if (wide && MultiByteToWideChar(FileCodePage(), 0, text, -1, wide.get(), length) == 0) wide.reset();
+  return wide;
+}
+
+void Append(wchar_t* text, int* length, const wchar_t* tail) {
+  while (*tail != L'\0') text[(*length)++] = *tail++;
+  text[*length] = L'\0';
+}
+
+// The folder's full path in the long form, with room for a backslash and a
+// temporary name behind it.
+std::unique_ptr<wchar_t[]> LongFolderPath(const char* folder, int* length) {
+  const std::unique_ptr<wchar_t[]> wide = Widen(folder);
+  if (!wide) return nullptr;
+  const DWORD fullLength = GetFullPathNameW(wide.get(), 0, nullptr, nullptr);
+  if (fullLength == 0) return nullptr;
+  std::unique_ptr<wchar_t[]> full(new (std::nothrow) wchar_t[fullLength]);
+  if (!full || GetFullPathNameW(wide.get(), fullLength, full.get(), nullptr) >= fullLength) return nullptr;
+
+  const int capacity = static_cast<int>(fullLength) + 8 + 1 + kTemporaryNameLength + 1;
+  std::unique_ptr<wchar_t[]> path(new (std::nothrow) wchar_t[capacity]);
+  if (!path) return nullptr;
+  *length = 0;
+  path[0] = L'\0';
+  const wchar_t* rest = full.get();
+  if (rest[0] == L'\\' && rest[1] == L'\\') {
+    // Already in the long or device form, or a UNC path.
+    if ((rest[2] == L'?' || rest[2] == L'.') && rest[3] == L'\\') {
+      Append(path.get(), length, rest);
+      rest = L"";
+    } else {
+      Append(path.get(), length, kLongUncPrefix);
+      rest += 2;
+    }
+  } else {
+    Append(path.get(), length, kLongPathPrefix);
+  }
+  Append(path.get(), length, rest);
+  if (path[*length - 1] != L'\\') Append(path.get(), length, L"\\");
+  return path;
+}
+
+// "dz", the number in eight hex digits, ".tmp".
+void WriteTemporaryName(wchar_t* name, DWORD number) {
+  int length = 0;
+  Append(name, &length, L"dz");
+  for (int shift = 28; shift >= 0; shift -= 4) name[length++] = L"0123456789abcdef"[(number >> shift) & 0xF];
+  Append(name, &length, L".tmp");
+}
+
+}  // namespace
+
 OutputFile::~OutputFile() {
   // Closed first: an open file cannot be deleted.
   handle_.Close();
-  if (temporaryPath_[0] != '\0' && !placed_) DeleteFileA(temporaryPath_);
+  if (temporaryPath_ && !placed_) DeleteFileW(temporaryPath_.get());
 }
 
 bool OutputFile::Create(const char* destinationFolder) {
-  // GetTempFileNameA creates the file under a name nobody else holds, so no
-  // existing file is ever truncated; its folder must leave room for that name.
-  if (lstrlenA(destinationFolder) > MAX_PATH - 14) return false;
-  if (GetTempFileNameA(destinationFolder, "dz", 0, temporaryPath_) == 0) {
-    temporaryPath_[0] = '\0';
-    return false;
+  int folderLength = 0;
+  std::unique_ptr<wchar_t[]> path = LongFolderPath(destinationFolder, &folderLength);
+  if (!path) return false;
+  // CREATE_NEW: no existing file is ever truncated; a taken name makes way for the next.
+  DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt, seed = seed * 1103515245u + 12345u) {
+    WriteTemporaryName(path.get() + folderLength, seed);
+    handle_ =
+        FileHandle(CreateFileW(path.get(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (handle_.valid()) {
+      temporaryPath_ = std::move(path);
+      return true;
+    }
+    if (GetLastError() != ERROR_FILE_EXISTS) return false;
   }
-  handle_ = FileHandle(
-      CreateFileA(temporaryPath_, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  return handle_.valid();
+  return false;
 }
 
 bool OutputFile::Write(const void* data, std::size_t length) {
@@ -26,6 +101,7 @@ bool OutputFile::Write(const void* data, std::size_t length) {
 
 bool OutputFile::PutInPlace(const char* finalPath) {
   const bool closed = handle_.Close();
-  placed_ = closed && MoveFileExA(temporaryPath_, finalPath, MOVEFILE_REPLACE_EXISTING) != 0;
+  const std::unique_ptr<wchar_t[]> target = Widen(finalPath);
+  placed_ = closed && target && MoveFileExW(temporaryPath_.get(), target.get(), MOVEFILE_REPLACE_EXISTING) != 0;
   return placed_;
 }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <memory>
 
 #include "file_handle.h"
 
@@ -24,7 +25,9 @@ class OutputFile {
   bool PutInPlace(const char* finalPath);
 
  private:
-  char temporaryPath_[MAX_PATH] = "";
+  // In the long form ("\\?\"): the temporary name is longer than many a
+  // member's, and a final path that fits must not fail for it.
+  std::unique_ptr<wchar_t[]> temporaryPath_;
   FileHandle handle_;
   bool placed_ = false;
 };

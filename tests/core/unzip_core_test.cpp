@@ -1,14 +1,17 @@
 // The unzip library's pure core natively under the sanitizers: member names,
-// the output path and the zip directory, read from exact-size buffers so that a
-// read past a record fails the run.
+// the output path, the zip directory and the whole member lookup, read from
+// exact-size buffers so that a read past a record fails the run.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "member_lookup.h"
 #include "member_name.h"
 #include "output_path.h"
+#include "stored_name.h"
+#include "unzip_results.h"
 #include "zip_builder.h"
 #include "zip_directory.h"
 
@@ -32,6 +35,29 @@ void PutUint32At(std::string& archive, std::size_t at, std::uint32_t value) {
   PutUint16At(archive, at, static_cast<std::uint16_t>(value & 0xFFFF));
   PutUint16At(archive, at + 2, static_cast<std::uint16_t>(value >> 16));
 }
+
+// A path that is plain ASCII reads the same in every code page.
+WantedName Ascii(const char* path) { return {path, path, path}; }
+
+// An archive in memory, behind `gap` zero bytes that it does not hold, so that
+// offsets beyond 4 GiB can be read without such a file.
+class MemoryArchive final : public ArchiveReader {
+ public:
+  explicit MemoryArchive(const std::string& bytes, std::uint64_t gap = 0) : bytes_(bytes), gap_(gap) {}
+  std::uint64_t size() const override { return gap_ + bytes_.size(); }
+  bool ReadAt(std::uint64_t offset, void* buffer, std::size_t length) override {
+    if (offset > size() || length > size() - offset) return false;
+    auto* out = static_cast<char*>(buffer);
+    for (std::size_t i = 0; i < length; ++i) {
+      out[i] = offset + i < gap_ ? '\0' : bytes_[static_cast<std::size_t>(offset + i - gap_)];
+    }
+    return true;
+  }
+
+ private:
+  std::string bytes_;
+  std::uint64_t gap_;
+};
 
 const std::vector<ZipMember> kTwoMembers = {StoredMember("eng/sub/PRINTER.DLL", "driver bytes"),
                                             StoredMember("fra/readme.txt", "lisez-moi")};
@@ -116,21 +142,34 @@ TEST(BuildOutputPath, FitsUpTo259CharactersAndRefusesLongerPathsWhole) {
   EXPECT_STREQ(path, "");
 }
 
-TEST(LocateDirectory, FindsTheEndRecordBehindACommentAndAfterAppendedBytes) {
-  const std::string plain = BuildZip(kTwoMembers);
+TEST(LocateDirectory, FindsTheDirectoryBehindACommentAfterAppendedBytesAndBehindAPrefix) {
   const std::size_t directoryOffset = 2 * 30 + 19 + 12 + 14 + 9;
   const std::size_t directorySize = 2 * 46 + 19 + 14;
   // A comment holding what looks like an end record must not be taken for one.
   const std::string fakeRecord = BuildZip({});
+  const std::string stub = "MZ a self-extracting stub" + std::string(3000, '\x90');
+  ZipLayout prefixed;
+  prefixed.prefix = stub;
+  ZipLayout zip64;
+  zip64.zip64EndRecord = true;
+  ZipLayout zip64Prefixed = zip64;
+  zip64Prefixed.prefix = stub;
+  zip64Prefixed.comment = "disk 1";
   const struct {
     const char* name;
     std::string archive;
+    std::uint64_t archiveStart;
   } cases[] = {
-      /* 0 */ {"no comment", plain},
-      /* 1 */ {"comment", BuildZip(kTwoMembers, "installation medium, disk 1")},
-      /* 2 */ {"longest comment", BuildZip(kTwoMembers, std::string(0xFFFF, 'c'))},
-      /* 3 */ {"end record inside the comment", BuildZip(kTwoMembers, "x" + fakeRecord + "y")},
-      /* 4 */ {"bytes appended after the archive", plain + "appended"},
+      /* 0 */ {"no comment", BuildZip(kTwoMembers), 0},
+      /* 1 */ {"comment", BuildZip(kTwoMembers, "installation medium, disk 1"), 0},
+      /* 2 */ {"longest comment", BuildZip(kTwoMembers, std::string(0xFFFF, 'c')), 0},
+      /* 3 */ {"end record inside the comment", BuildZip(kTwoMembers, "x" + fakeRecord + "y"), 0},
+      /* 4 */ {"bytes appended after the archive", BuildZip(kTwoMembers) + "appended", 0},
+      /* 5 */ {"stub in front, offsets not adjusted", BuildZip(kTwoMembers, prefixed), stub.size()},
+      /* 6 */ {"zip64 end record", BuildZip(kTwoMembers, zip64), 0},
+      /* 7 */ {"zip64 end record behind a stub", BuildZip(kTwoMembers, zip64Prefixed), stub.size()},
+      /* 8 */
+      {"zip64 end record, longest comment", BuildZip(kTwoMembers, ZipLayout{std::string(0xFFFF, 'c'), true, "", 0}), 0},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -138,24 +177,29 @@ TEST(LocateDirectory, FindsTheEndRecordBehindACommentAndAfterAppendedBytes) {
     const ZipStatus status = Locate(row.archive, &location);
     EXPECT_EQ(status, ZipStatus::kOk);
     if (status != ZipStatus::kOk) continue;
-    EXPECT_EQ(location.offset, directoryOffset);
+    EXPECT_EQ(location.offset, row.archiveStart + directoryOffset);
     EXPECT_EQ(location.size, directorySize);
     EXPECT_EQ(location.entryCount, 2u);
+    EXPECT_EQ(location.archiveStart, row.archiveStart);
   }
 }
 
 TEST(LocateDirectory, RefusesArchivesWithoutAUsableEndRecord) {
   const std::string plain = BuildZip(kTwoMembers);
   const std::size_t end = plain.size() - 22;
-  const auto changed = [&](std::size_t at, std::uint32_t value, bool wide) {
-    std::string archive = plain;
+  const auto changed = [](std::string archive, std::size_t at, std::uint32_t value, bool wide) {
     if (wide) {
-      PutUint32At(archive, end + at, value);
+      PutUint32At(archive, at, value);
     } else {
-      PutUint16At(archive, end + at, static_cast<std::uint16_t>(value));
+      PutUint16At(archive, at, static_cast<std::uint16_t>(value));
     }
     return archive;
   };
+  ZipLayout zip64Layout;
+  zip64Layout.zip64EndRecord = true;
+  const std::string zip64 = BuildZip(kTwoMembers, zip64Layout);
+  const std::size_t locator = zip64.size() - 22 - 20;
+  const std::size_t record = locator - 56;
   const struct {
     const char* name;
     std::string archive;
@@ -165,15 +209,26 @@ TEST(LocateDirectory, RefusesArchivesWithoutAUsableEndRecord) {
       /* 1 */ {"no end record", plain.substr(0, end) + std::string(22, '\0'), ZipStatus::kCorrupt},
       /* 2 */ {"not a zip at all", std::string(4000, 'a'), ZipStatus::kCorrupt},
       /* 3 */ {"last bytes cut", plain.substr(0, plain.size() - 1), ZipStatus::kCorrupt},
-      /* 4 */ {"comment longer than the rest", changed(20, 1, false), ZipStatus::kCorrupt},
+      /* 4 */ {"comment longer than the rest", changed(plain, end + 20, 1, false), ZipStatus::kCorrupt},
       /* 5 */
-      {"directory reaching into the end record", changed(16, static_cast<std::uint32_t>(end) - 100, true),
+      {"directory reaching into the end record", changed(plain, end + 16, static_cast<std::uint32_t>(end) - 100, true),
        ZipStatus::kCorrupt},
-      /* 6 */ {"directory larger than the archive", changed(12, 0x7FFFFFFF, true), ZipStatus::kCorrupt},
-      /* 7 */ {"second disk", changed(4, 1, false), ZipStatus::kUnsupported},
-      /* 8 */ {"entries on other disks", changed(8, 1, false), ZipStatus::kUnsupported},
-      /* 9 */ {"zip64 entry count", changed(10, 0xFFFF, false), ZipStatus::kUnsupported},
-      /* 10 */ {"zip64 directory offset", changed(16, 0xFFFFFFFF, true), ZipStatus::kUnsupported},
+      /* 6 */ {"directory larger than the archive", changed(plain, end + 12, 0x7FFFFFFF, true), ZipStatus::kCorrupt},
+      /* 7 */ {"second disk", changed(plain, end + 4, 1, false), ZipStatus::kUnsupported},
+      /* 8 */ {"entries on other disks", changed(plain, end + 8, 1, false), ZipStatus::kUnsupported},
+      /* 9 */ {"zip64 entry count without a locator", changed(plain, end + 10, 0xFFFF, false), ZipStatus::kCorrupt},
+      /* 10 */
+      {"zip64 directory offset without a locator", changed(plain, end + 16, 0xFFFFFFFF, true), ZipStatus::kCorrupt},
+      /* 11 */ {"zip64 end record on another disk", changed(zip64, locator + 4, 1, true), ZipStatus::kUnsupported},
+      /* 12 */ {"zip64 archive of two disks", changed(zip64, locator + 16, 2, true), ZipStatus::kUnsupported},
+      /* 13 */ {"zip64 record's disk", changed(zip64, record + 16, 1, true), ZipStatus::kUnsupported},
+      /* 14 */ {"zip64 entries on other disks", changed(zip64, record + 24, 1, true), ZipStatus::kUnsupported},
+      /* 15 */ {"zip64 end record missing", changed(zip64, record, 0, true), ZipStatus::kUnsupported},
+      /* 16 */
+      {"zip64 end record longer than its place", changed(zip64, record + 4, 45, true), ZipStatus::kUnsupported},
+      /* 17 */ {"zip64 directory too large", changed(zip64, record + 40, 0x7FFFFFFF, true), ZipStatus::kCorrupt},
+      /* 18 */
+      {"zip64 directory offset past its end", changed(zip64, record + 48, 0x7FFFFFFF, true), ZipStatus::kCorrupt},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -187,6 +242,30 @@ TEST(LocateDirectory, RefusesArchivesWithoutAUsableEndRecord) {
   }
 }
 
+TEST(LocateDirectory, ReadsAZip64EndRecordWhoseEndRecordValuesStillFit) {
+  // What zip writes when it packs from standard input.
+  ZipLayout layout;
+  layout.zip64EndRecord = true;
+  std::string archive = BuildZip(kTwoMembers, layout);
+  const std::size_t end = archive.size() - 22;
+  PutUint16At(archive, end + 8, 2);
+  PutUint16At(archive, end + 10, 2);
+  PutUint32At(archive, end + 12, 2 * 46 + 19 + 14);
+  PutUint32At(archive, end + 16, 2 * 30 + 19 + 12 + 14 + 9);
+  DirectoryLocation location{};
+  ASSERT_EQ(Locate(archive, &location), ZipStatus::kOk);
+  EXPECT_EQ(location.offset, 2u * 30 + 19 + 12 + 14 + 9);
+  EXPECT_EQ(location.entryCount, 2u);
+
+  // A locator's signature by chance, its record nowhere: the end record's values serve.
+  std::string lookalike = BuildZip(kTwoMembers);
+  lookalike.insert(lookalike.size() - 22,
+                   "PK\x06\x07" + std::string(4, '\0') + std::string(8, 'z') + std::string(4, '\0'));
+  PutUint32At(lookalike, lookalike.size() - 22 + 12, 2 * 46 + 19 + 14 + 20);
+  ASSERT_EQ(Locate(lookalike, &location), ZipStatus::kOk);
+  EXPECT_EQ(location.entryCount, 2u);
+}
+
 TEST(FindMember, ReturnsTheEntryOfTheNamedMemberOrSaysWhyNot) {
   ZipMember deflated = StoredMember("eng/help.txt", "help text");
   deflated.method = kMethodDeflated;
@@ -197,14 +276,15 @@ TEST(FindMember, ReturnsTheEntryOfTheNamedMemberOrSaysWhyNot) {
   const std::vector<std::uint8_t> directory = Bytes(archive.substr(location.offset, location.size));
 
   MemberEntry member{};
-  ASSERT_EQ(FindMember(directory.data(), directory.size(), 3, "ENG\\HELP.TXT", &member), ZipStatus::kOk);
+  ASSERT_EQ(FindMember(directory.data(), directory.size(), 3, Ascii("ENG\\HELP.TXT"), &member), ZipStatus::kOk);
   EXPECT_EQ(member.method, kMethodDeflated);
   EXPECT_EQ(member.crc32, Crc32Of("help text"));
   EXPECT_EQ(member.compressedSize, 2u);
   EXPECT_EQ(member.uncompressedSize, 9u);
   EXPECT_EQ(member.localHeaderOffset, 30u + 19u + 12u);
+  EXPECT_EQ(member.nameLength, 12u);
 
-  ASSERT_EQ(FindMember(directory.data(), directory.size(), 3, "fra\\readme.txt", &member), ZipStatus::kOk);
+  ASSERT_EQ(FindMember(directory.data(), directory.size(), 3, Ascii("fra\\readme.txt"), &member), ZipStatus::kOk);
   EXPECT_EQ(member.localHeaderOffset, 2 * 30u + 19u + 12u + 12u + 2u);
 
   const struct {
@@ -223,13 +303,112 @@ TEST(FindMember, ReturnsTheEntryOfTheNamedMemberOrSaysWhyNot) {
   for (const auto& row : failures) {
     SCOPED_TRACE(row.name);
     const std::vector<std::uint8_t> part(directory.begin(), directory.begin() + static_cast<long>(row.size));
-    EXPECT_EQ(FindMember(part.data(), part.size(), row.count, row.member, &member), row.status);
+    EXPECT_EQ(FindMember(part.data(), part.size(), row.count, Ascii(row.member), &member), row.status);
   }
 
   std::vector<std::uint8_t> wrongSignature = directory;
   wrongSignature[0] = 'X';
-  EXPECT_EQ(FindMember(wrongSignature.data(), wrongSignature.size(), 3, "fra\\readme.txt", &member),
+  EXPECT_EQ(FindMember(wrongSignature.data(), wrongSignature.size(), 3, Ascii("fra\\readme.txt"), &member),
             ZipStatus::kCorrupt);
+}
+
+TEST(FindMember, TakesFullFieldsFromTheZip64ExtraField) {
+  ZipMember big = StoredMember("eng/big.bin", "0123456789");
+  big.zip64 = true;
+  ZipLayout layout;
+  layout.offsetBase = 5ull << 30;
+  layout.zip64EndRecord = true;
+  const std::string archive = BuildZip({kTwoMembers[0], big}, layout);
+  // The directory as the file holds it, from its first entry to the zip64 end record.
+  const std::size_t start = archive.find("PK\x01\x02");
+  std::vector<std::uint8_t> directory = Bytes(archive.substr(start, archive.find("PK\x06\x06") - start));
+
+  MemberEntry member{};
+  ASSERT_EQ(FindMember(directory.data(), directory.size(), 2, Ascii("eng\\big.bin"), &member), ZipStatus::kOk);
+  EXPECT_EQ(member.compressedSize, 10u);
+  EXPECT_EQ(member.uncompressedSize, 10u);
+  EXPECT_EQ(member.localHeaderOffset, (5ull << 30) + 30 + 19 + 12);
+
+  // The second entry's zip64 block: its length field, then three values.
+  const std::size_t block = 46 + 19 + 46 + 11;
+  const struct {
+    const char* name;
+    std::uint16_t length;
+    ZipStatus status;
+  } cases[] = {
+      /* 0 */ {"offset missing from the block", 16, ZipStatus::kCorrupt},
+      /* 1 */ {"block empty", 0, ZipStatus::kCorrupt},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::uint8_t> cut = directory;
+    cut[block + 2] = static_cast<std::uint8_t>(row.length);
+    EXPECT_EQ(FindMember(cut.data(), cut.size(), 2, Ascii("eng\\big.bin"), &member), row.status);
+  }
+  // A block of another tag: the full fields have no values.
+  directory[block] = 0x99;
+  EXPECT_EQ(FindMember(directory.data(), directory.size(), 2, Ascii("eng\\big.bin"), &member), ZipStatus::kCorrupt);
+}
+
+TEST(FindMember, FindsTheLastOfMoreThan65535Members) {
+  std::vector<ZipMember> members;
+  for (int i = 0; i < 70000; ++i) members.push_back(StoredMember("m/" + std::to_string(i), ""));
+  members.back().content = members.back().storedData = "the last one";
+  const std::string archive = BuildZip(members);
+  DirectoryLocation location{};
+  ASSERT_EQ(Locate(archive, &location), ZipStatus::kOk);
+  EXPECT_EQ(location.entryCount, 70000u);
+  const std::vector<std::uint8_t> directory = Bytes(archive.substr(location.offset, location.size));
+  MemberEntry member{};
+  ASSERT_EQ(FindMember(directory.data(), directory.size(), location.entryCount, Ascii("m\\69999"), &member),
+            ZipStatus::kOk);
+  EXPECT_EQ(member.uncompressedSize, 12u);
+}
+
+TEST(StoredNameMatches, ComparesUtf8NamesInUtf8AndOtherNamesAsPassedOrInTheOemCodePage) {
+  // "café.txt" with the path passed in code page 1252 and an OEM code page 850.
+  const WantedName cafe{"caf\xE9.txt", "caf\xC3\xA9.txt", "caf\x82.txt"};
+  const WantedName noOem{"caf\xE9.txt", "caf\xC3\xA9.txt", nullptr};
+  const WantedName undecodable{"caf\xE9.txt", nullptr, nullptr};
+  const std::string utf8 = "caf\xC3\xA9.txt";
+  const struct {
+    const char* name;
+    std::uint16_t flags;
+    std::string stored;
+    std::string extra;
+    WantedName wanted;
+    bool matches;
+  } cases[] = {
+      /* 0 */ {"UTF-8 flag", kFlagUtf8Name, utf8, "", cafe, true},
+      /* 1 */ {"UTF-8 flag, letter case", kFlagUtf8Name, "CAF\xC3\xA9.TXT", "", cafe, true},
+      /* 2 */ {"UTF-8 flag, path without a UTF-8 form", kFlagUtf8Name, utf8, "", undecodable, false},
+      /* 3 */ {"UTF-8 flag, ANSI bytes stored", kFlagUtf8Name, "caf\xE9.txt", "", cafe, false},
+      /* 4 */ {"no flag, ANSI bytes", 0, "caf\xE9.txt", "", cafe, true},
+      /* 5 */ {"no flag, OEM bytes", 0, "caf\x82.txt", "", cafe, true},
+      /* 6 */ {"no flag, OEM bytes, no OEM form", 0, "caf\x82.txt", "", noOem, false},
+      /* 7 */ {"no flag, UTF-8 bytes", 0, utf8, "", cafe, false},
+      /* 8 */ {"Unicode path field", 0, "caf\x82.txt", UnicodePathExtra("caf\x82.txt", utf8), noOem, true},
+      /* 9 */
+      {"Unicode path field names another file", 0, "caf\x82.txt", UnicodePathExtra("caf\x82.txt", "other.txt"), cafe,
+       false},
+      /* 10 */
+      {"stale Unicode path field", 0, "caf\x82.txt", UnicodePathExtra("renamed.txt", "other.txt"), cafe, true},
+      /* 11 */
+      {"Unicode path field of another version", 0, "caf\x82.txt", UnicodePathExtra("caf\x82.txt", "other.txt", 2), cafe,
+       true},
+      /* 12 */
+      {"Unicode path field behind another block", 0, "x.txt",
+       ExtraBlockOf(0x5455, "12345") + UnicodePathExtra("x.txt", utf8), cafe, true},
+      /* 13 */ {"Unicode path field cut", 0, "x.txt", UnicodePathExtra("x.txt", utf8).substr(0, 8), cafe, false},
+      /* 14 */ {"ASCII with every form", 0, "eng/a.txt", "", Ascii("ENG\\A.TXT"), true},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const std::vector<std::uint8_t> name = Bytes(row.stored);
+    const std::vector<std::uint8_t> extra = Bytes(row.extra);
+    const StoredName stored{row.flags, name.data(), name.size(), extra.data(), extra.size()};
+    EXPECT_EQ(StoredNameMatches(stored, row.wanted), row.matches);
+  }
 }
 
 TEST(CheckMemberReadable, AcceptsStoredAndDeflatedMembersOnly) {
@@ -238,16 +417,15 @@ TEST(CheckMemberReadable, AcceptsStoredAndDeflatedMembersOnly) {
     MemberEntry member;
     ZipStatus status;
   } cases[] = {
-      /* 0 */ {"stored", {0, 0, 1, 10, 10, 0}, ZipStatus::kOk},
-      /* 1 */ {"deflated", {0, 8, 1, 4, 10, 0}, ZipStatus::kOk},
-      /* 2 */ {"deflated with a data descriptor", {0x0008, 8, 1, 4, 10, 0}, ZipStatus::kOk},
-      /* 3 */ {"bzip2", {0, 12, 1, 4, 10, 0}, ZipStatus::kUnsupported},
-      /* 4 */ {"deflate64", {0, 9, 1, 4, 10, 0}, ZipStatus::kUnsupported},
-      /* 5 */ {"encrypted", {0x0001, 8, 1, 4, 10, 0}, ZipStatus::kUnsupported},
-      /* 6 */ {"strongly encrypted", {0x0040, 0, 1, 10, 10, 0}, ZipStatus::kUnsupported},
-      /* 7 */ {"zip64 size", {0, 8, 1, 0xFFFFFFFF, 10, 0}, ZipStatus::kUnsupported},
-      /* 8 */ {"zip64 offset", {0, 0, 1, 10, 10, 0xFFFFFFFF}, ZipStatus::kUnsupported},
-      /* 9 */ {"stored with two sizes", {0, 0, 1, 10, 11, 0}, ZipStatus::kCorrupt},
+      /* 0 */ {"stored", {0, 0, 1, 10, 10, 0, 1}, ZipStatus::kOk},
+      /* 1 */ {"deflated", {0, 8, 1, 4, 10, 0, 1}, ZipStatus::kOk},
+      /* 2 */ {"deflated with a data descriptor", {0x0008, 8, 1, 4, 10, 0, 1}, ZipStatus::kOk},
+      /* 3 */ {"bzip2", {0, 12, 1, 4, 10, 0, 1}, ZipStatus::kUnsupported},
+      /* 4 */ {"deflate64", {0, 9, 1, 4, 10, 0, 1}, ZipStatus::kUnsupported},
+      /* 5 */ {"encrypted", {0x0001, 8, 1, 4, 10, 0, 1}, ZipStatus::kUnsupported},
+      /* 6 */ {"strongly encrypted", {0x0040, 0, 1, 10, 10, 0, 1}, ZipStatus::kUnsupported},
+      /* 7 */ {"zip64 sizes", {0, 8, 1, 5ull << 32, 6ull << 32, 7ull << 32, 1}, ZipStatus::kOk},
+      /* 8 */ {"stored with two sizes", {0, 0, 1, 10, 11, 0, 1}, ZipStatus::kCorrupt},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -255,18 +433,106 @@ TEST(CheckMemberReadable, AcceptsStoredAndDeflatedMembersOnly) {
   }
 }
 
-TEST(LocateMemberData, SkipsTheLocalNameAndExtraFieldAndKeepsBeforeTheLimit) {
-  std::string header = BuildZip({StoredMember("eng/a.txt", "0123456789")}).substr(0, kLocalHeaderSize);
-  PutUint16At(header, 28, 5);  // an extra field the directory does not have
-  std::uint8_t bytes[kLocalHeaderSize];
-  std::memcpy(bytes, header.data(), sizeof bytes);
-  const MemberEntry member{0, 0, 0, 10, 10, 100};
+TEST(LocateMemberData, ChecksTheLocalHeaderAgainstTheDirectoryAndKeepsBeforeTheLimit) {
+  const auto localHeader = [](const ZipMember& member) {
+    const std::string archive = BuildZip({member});
+    return Bytes(archive.substr(0, 30 + (archive[26] & 0xFF) + (archive[28] & 0xFF)));
+  };
+  ZipMember plain = StoredMember("eng/a.txt", "0123456789");
+  ZipMember otherMethod = plain;
+  otherMethod.localMethod = 8;
+  ZipMember otherNameLength = plain;
+  otherNameLength.localName = "eng/ab.txt";
+  ZipMember otherSize = plain;
+  otherSize.localCompressedSizeDelta = 1;
+  ZipMember descriptor = plain;
+  descriptor.dataDescriptor = true;
+  ZipMember zip64 = plain;
+  zip64.zip64 = true;
+  ZipMember zip64OtherSize = zip64;
+  zip64OtherSize.localCompressedSizeDelta = 1;
+  const MemberEntry entry{0, 0, Crc32Of("0123456789"), 10, 10, 100, 9};
+  MemberEntry descriptorEntry = entry;
+  descriptorEntry.flags = 0x0008;
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> header;
+    MemberEntry entry;
+    ZipStatus status;
+  } cases[] = {
+      /* 0 */ {"agrees", localHeader(plain), entry, ZipStatus::kOk},
+      /* 1 */ {"other method", localHeader(otherMethod), entry, ZipStatus::kCorrupt},
+      /* 2 */ {"other name length", localHeader(otherNameLength), entry, ZipStatus::kCorrupt},
+      /* 3 */ {"other size", localHeader(otherSize), entry, ZipStatus::kCorrupt},
+      /* 4 */ {"data descriptor, zero sizes", localHeader(descriptor), descriptorEntry, ZipStatus::kOk},
+      /* 5 */ {"zip64 sizes", localHeader(zip64), entry, ZipStatus::kOk},
+      /* 6 */ {"zip64 sizes differ", localHeader(zip64OtherSize), entry, ZipStatus::kCorrupt},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::uint64_t offset = 0;
+    EXPECT_EQ(LocateMemberData(row.header.data(), row.header.size(), row.entry, 100, 100000, &offset), row.status);
+    if (row.status == ZipStatus::kOk) {
+      EXPECT_EQ(offset, 100u + row.header.size());
+    }
+  }
 
+  const std::vector<std::uint8_t> header = localHeader(plain);
   std::uint64_t offset = 0;
-  ASSERT_EQ(LocateMemberData(bytes, member, 100 + 30 + 9 + 5 + 10, &offset), ZipStatus::kOk);
-  EXPECT_EQ(offset, 100u + 30u + 9u + 5u);
-  EXPECT_EQ(LocateMemberData(bytes, member, 100 + 30 + 9 + 5 + 9, &offset), ZipStatus::kCorrupt);
+  ASSERT_EQ(LocateMemberData(header.data(), header.size(), entry, 100, 100 + 30 + 9 + 10, &offset), ZipStatus::kOk);
+  EXPECT_EQ(LocateMemberData(header.data(), header.size(), entry, 100, 100 + 30 + 9 + 9, &offset), ZipStatus::kCorrupt);
+  EXPECT_EQ(LocateMemberData(header.data(), header.size() - 1, entry, 100, 1000, &offset), ZipStatus::kCorrupt);
+  std::vector<std::uint8_t> directorySignature = header;
+  directorySignature[3] = 2;
+  EXPECT_EQ(LocateMemberData(directorySignature.data(), directorySignature.size(), entry, 100, 1000, &offset),
+            ZipStatus::kCorrupt);
+}
 
-  bytes[3] = 2;  // a directory entry's signature where the local header belongs
-  EXPECT_EQ(LocateMemberData(bytes, member, 1000, &offset), ZipStatus::kCorrupt);
+TEST(LookUpMember, FindsTheDataBehindPrefixesZip64RecordsAndOffsetsBeyond4GiB) {
+  ZipMember member = StoredMember("eng/drv/PRINTER.DLL", "the driver");
+  ZipMember zip64Member = member;
+  zip64Member.zip64 = true;
+  const std::string stub(5000, 'S');
+  ZipLayout prefixed;
+  prefixed.prefix = stub;
+  ZipLayout zip64Prefixed;
+  zip64Prefixed.prefix = stub;
+  zip64Prefixed.zip64EndRecord = true;
+  ZipLayout far;
+  far.offsetBase = 6ull << 30;
+  ZipLayout farZip64 = far;
+  farZip64.zip64EndRecord = true;
+  const std::vector<ZipMember> members = {kTwoMembers[1], member};
+  const std::vector<ZipMember> zip64Members = {kTwoMembers[1], zip64Member};
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::uint64_t gap;
+    std::uint64_t dataOffset;
+  } cases[] = {
+      /* 0 */ {"plain", BuildZip(members), 0, 30 + 14 + 9 + 30 + 19},
+      /* 1 */ {"stub in front", BuildZip(members, prefixed), 0, 5000 + 30 + 14 + 9 + 30 + 19},
+      /* 2 */ {"zip64 behind a stub", BuildZip(zip64Members, zip64Prefixed), 0, 5000 + 30 + 14 + 9 + 30 + 19 + 20},
+      /* 3 */ {"beyond 4 GiB", BuildZip(zip64Members, farZip64), 6ull << 30, (6ull << 30) + 30 + 14 + 9 + 30 + 19 + 20},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    MemoryArchive archive(row.bytes, row.gap);
+    LocatedMember located{};
+    const int result = LookUpMember(archive, Ascii("eng\\drv\\PRINTER.DLL"), &located);
+    EXPECT_EQ(result, kExtracted);
+    if (result != kExtracted) continue;
+    EXPECT_EQ(located.dataOffset, row.dataOffset);
+    EXPECT_EQ(located.entry.uncompressedSize, 10u);
+    std::string data(10, '\0');
+    EXPECT_TRUE(archive.ReadAt(located.dataOffset, data.data(), data.size()));
+    EXPECT_EQ(data, "the driver");
+  }
+
+  // Offsets beyond 4 GiB without the bytes in front: the directory does not fit.
+  MemoryArchive cut(BuildZip(zip64Members, farZip64));
+  LocatedMember located{};
+  EXPECT_EQ(LookUpMember(cut, Ascii("eng\\drv\\PRINTER.DLL"), &located), kCorruptArchive);
+  MemoryArchive absent(BuildZip(members, prefixed));
+  EXPECT_EQ(LookUpMember(absent, Ascii("eng\\drv\\HELP.TXT"), &located), kMemberNotInArchive);
 }

@@ -40,3 +40,49 @@ file(SIZE ${MEDIA}/whole.zip size)
 math(EXPR half "${size} / 2")
 execute_process(COMMAND head -c ${half} ${MEDIA}/whole.zip OUTPUT_FILE ${MEDIA}/BAD.ZIP COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE ${MEDIA}/whole.zip)
+
+# The same few files packed by every archiver media authors use, in the forms
+# each writes: for the unzip library alone.
+set(archivers ${MEDIA}/archivers)
+set(files ${archivers}/files)
+file(MAKE_DIRECTORY ${files}/eng/drv)
+file(COPY_FILE ${DRIVER} ${files}/eng/drv/PRINTER.DLL)
+file(WRITE ${files}/eng/HELP.TXT "${help}")
+file(WRITE ${files}/eng/EMPTY.TXT "")
+file(WRITE "${files}/eng/café.txt" "Café crème, the driver's notes.\r\n")
+set(members eng/drv/PRINTER.DLL eng/HELP.TXT eng/EMPTY.TXT)
+
+# Names outside ASCII reach the archivers as UTF-8.
+function(pack)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${ARGN} WORKING_DIRECTORY ${files}
+                  OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+pack(${ZIP} -q -X -0 ${archivers}/ZIP_STORED.ZIP ${members})
+pack(${ZIP} -q -X -9 ${archivers}/ZIP_DEFLATED.ZIP ${members})
+pack(${ZIP} -q -X -9 -fd ${archivers}/ZIP_DESCRIPTORS.ZIP ${members})
+pack(${ZIP} -q -X -9 -fz ${archivers}/ZIP64.ZIP ${members})
+pack(${ZIP} -q -X -9 -s 10m ${archivers}/ZIP_SPLIT.ZIP ${members})
+# Packed from standard input: a member named "-", a zip64 end record whose
+# 32-bit values all stay valid.
+execute_process(COMMAND ${ZIP} -q -X -9 ${archivers}/ZIP_STDIN.ZIP - INPUT_FILE ${files}/eng/HELP.TXT
+                COMMAND_ERROR_IS_FATAL ANY)
+# A self-extracting archive: a program in front, the offsets as zip wrote them,
+# and once more after zip -A adjusted them.
+execute_process(COMMAND cat ${DRIVER} ${archivers}/ZIP_DEFLATED.ZIP OUTPUT_FILE ${archivers}/ZIP_SFX.ZIP
+                COMMAND_ERROR_IS_FATAL ANY)
+file(COPY_FILE ${archivers}/ZIP_SFX.ZIP ${archivers}/ZIP_SFX_ADJUSTED.ZIP)
+pack(${ZIP} -q -A ${archivers}/ZIP_SFX_ADJUSTED.ZIP)
+
+pack(${SEVEN_ZIP} a -tzip -mm=Deflate ${archivers}/7Z_DEFLATED.ZIP ${members} eng/café.txt)
+pack(${SEVEN_ZIP} a -tzip -mm=Copy ${archivers}/7Z_STORED.ZIP ${members} eng/café.txt)
+pack(${SEVEN_ZIP} a -tzip -mm=BZip2 ${archivers}/7Z_BZIP2.ZIP eng/drv/PRINTER.DLL)
+pack(${SEVEN_ZIP} a -tzip -mem=AES256 -pmedium ${archivers}/7Z_AES.ZIP eng/drv/PRINTER.DLL)
+
+pack(${BSDTAR} --format zip -cf ${archivers}/BSDTAR.ZIP ${members} eng/café.txt)
+pack(${BSDTAR} --format zip --options zip:zip64 -cf ${archivers}/BSDTAR_ZIP64.ZIP ${members})
+# Written to standard output: padded with zeros behind the end record.
+execute_process(COMMAND ${BSDTAR} --format zip -cf - ${members} WORKING_DIRECTORY ${files}
+                OUTPUT_FILE ${archivers}/BSDTAR_PADDED.ZIP COMMAND_ERROR_IS_FATAL ANY)
+
+pack(${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/pack_with_zipfile.py ${archivers} ${members} eng/café.txt)

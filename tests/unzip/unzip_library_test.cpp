@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "built_files.h"
 #include "files.h"
 #include "raw_deflate.h"
 #include "temp_folder.h"
@@ -37,6 +39,23 @@ std::string LinesOfText(int count) {
   std::string text;
   for (int i = 0; i < count; ++i) text += "Printer driver help, line " + std::to_string(i) + "\r\n";
   return text;
+}
+
+// The text in the ANSI code page of the process; empty when it has no such form.
+std::string AnsiOf(const wchar_t* text) {
+  char ansi[MAX_PATH];
+  BOOL usedDefault = FALSE;
+  const int length =
+      WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, -1, ansi, sizeof ansi, nullptr, &usedDefault);
+  return length > 0 && !usedDefault ? std::string(ansi) : std::string();
+}
+
+std::string OemOf(const wchar_t* text) {
+  char oem[MAX_PATH];
+  BOOL usedDefault = FALSE;
+  const int length =
+      WideCharToMultiByte(CP_OEMCP, WC_NO_BEST_FIT_CHARS, text, -1, oem, sizeof oem, nullptr, &usedDefault);
+  return length > 0 && !usedDefault ? std::string(oem) : std::string();
 }
 
 ZipMember DeflatedMember(const std::string& name, const std::string& content) {
@@ -134,6 +153,15 @@ TEST_F(UnzipLibraryTest, AnswersEveryFailureAndLeavesTheDestinationAsItWas) {
   // The directory's entry points at bytes that are no local header.
   std::string misplaced = good;
   misplaced.replace(0, 4, "PK\x01\x02");
+  ZipMember localMethod = StoredMember("eng/PRINTER.DLL", kBinary);
+  localMethod.localMethod = 8;
+  ZipMember localName = StoredMember("eng/PRINTER.DLL", kBinary);
+  localName.localName = "eng/PRINTER.DLL.OLD";
+  ZipMember localSize = DeflatedMember("eng/PRINTER.DLL", kHelp);
+  localSize.localCompressedSizeDelta = -1;
+  // The directory claims more bytes than lie between the archive's start and its end record.
+  std::string overlong = good;
+  overlong[overlong.size() - 22 + 12] += 1;
 
   char missingDrive[] = "?:\\MEDIA\\MAIN.ZIP";
   for (char letter = 'Z'; letter > 'C'; --letter) {
@@ -169,6 +197,11 @@ TEST_F(UnzipLibraryTest, AnswersEveryFailureAndLeavesTheDestinationAsItWas) {
       /* 16 */ {"stored sizes differ", "A.ZIP", BuildZip({storedSizesDiffer}), "", "eng\\PRINTER.DLL", kCorruptArchive},
       /* 17 */ {"bzip2", "A.ZIP", BuildZip({bzip2}), "", "eng\\PRINTER.DLL", kUnsupportedMember},
       /* 18 */ {"encrypted", "A.ZIP", BuildZip({encrypted}), "", "eng\\PRINTER.DLL", kUnsupportedMember},
+      /* 19 */ {"local method differs", "A.ZIP", BuildZip({localMethod}), "", "eng\\PRINTER.DLL", kCorruptArchive},
+      /* 20 */
+      {"local name length differs", "A.ZIP", BuildZip({localName}), "", "eng\\PRINTER.DLL", kCorruptArchive},
+      /* 21 */ {"local size differs", "A.ZIP", BuildZip({localSize}), "", "eng\\PRINTER.DLL", kCorruptArchive},
+      /* 22 */ {"directory does not fit", "A.ZIP", overlong, "", "eng\\PRINTER.DLL", kCorruptArchive},
   };
   const std::string existing = destination_ + "\\PRINTER.DLL";
   for (const auto& row : cases) {
@@ -257,4 +290,164 @@ TEST_F(UnzipLibraryTest, RefusesCommandsItCannotFollowWithoutWritingAnything) {
   }
   EXPECT_FALSE(FileExists("C:\\no such folder"));
   EXPECT_EQ(library_.dunzip()(nullptr), kInvalidCommand);
+}
+
+// Archives packed at build time by zip, 7-Zip, bsdtar and Python's zipfile.
+TEST_F(UnzipLibraryTest, ExtractsWhatEveryArchiverWritesByteExact) {
+  const std::string media = WinePathOf(MEDIA_FOLDER "/archivers");
+  const std::string cafe = AnsiOf(L"eng\\caf\u00e9.txt");
+  ASSERT_FALSE(cafe.empty()) << "the ANSI code page has no e acute";
+  const struct {
+    const char* archive;
+    std::string member;
+    std::string source;  // under files; empty when nothing arrives
+    int result;
+  } cases[] = {
+      /* 0 */ {"ZIP_STORED.ZIP", "eng\\drv\\PRINTER.DLL", "eng\\drv\\PRINTER.DLL", kExtracted},
+      /* 1 */ {"ZIP_STORED.ZIP", "eng\\EMPTY.TXT", "eng\\EMPTY.TXT", kExtracted},
+      /* 2 */ {"ZIP_DEFLATED.ZIP", "eng\\drv\\PRINTER.DLL", "eng\\drv\\PRINTER.DLL", kExtracted},
+      /* 3 */ {"ZIP_DEFLATED.ZIP", "eng\\HELP.TXT", "eng\\HELP.TXT", kExtracted},
+      /* 4 */ {"ZIP_DESCRIPTORS.ZIP", "eng\\HELP.TXT", "eng\\HELP.TXT", kExtracted},
+      /* 5 */ {"ZIP64.ZIP", "eng\\drv\\PRINTER.DLL", "eng\\drv\\PRINTER.DLL", kExtracted},
+      /* 6 */ {"ZIP64.ZIP", "eng\\EMPTY.TXT", "eng\\EMPTY.TXT", kExtracted},
+      /* 7 */ {"ZIP_SPLIT.ZIP", "eng\\HELP.TXT", "eng\\HELP.TXT", kExtracted},
+      /* 8 */ {"ZIP_STDIN.ZIP", "-", "eng\\HELP.TXT", kExtracted},
+      /* 9 */ {"ZIP_SFX.ZIP", "eng\\drv\\PRINTER.DLL", "eng\\drv\\PRINTER.DLL", kExtracted},
+      /* 10 */ {"ZIP_SFX.ZIP", "eng\\HELP.TXT", "eng\\HELP.TXT", kExtracted},
+      /* 11 */ {"ZIP_SFX_ADJUSTED.ZIP", "eng\\HELP.TXT", "eng\\HELP.TXT", kExtracted},
+      /* 12 */ {"7Z_DEFLATED.ZIP", "eng\\drv\\PRINTER.DLL", "eng\\drv\\PRINTER.DLL", kExtracted},
+      /* 13 */ {"7Z_DEFLATED.ZIP", cafe, cafe, kExtracted},
+      /* 14 */ {"7Z_DEFLATED.ZIP", "eng\\caf\xC3\xA9.txt", "", kMemberNotInArchive},
+      /* 15 */ {"7Z_STORED.ZIP", "eng\\HELP.TXT", "eng\\HELP.TXT", kExtracted},
+      /* 16 */ {"7Z_STORED.ZIP", cafe, cafe, kExtracted},
+      /* 17 */ {"7Z_BZIP2.ZIP", "eng\\drv\\PRINTER.DLL", "", kUnsupportedMember},
+      /* 18 */ {"7Z_AES.ZIP", "eng\\drv\\PRINTER.DLL", "", kUnsupportedMember},
+      /* 19 */ {"BSDTAR.ZIP", "eng\\drv\\PRINTER.DLL", "eng\\drv\\PRINTER.DLL", kExtracted},
+      /* 20 */ {"BSDTAR.ZIP", "eng\\EMPTY.TXT", "eng\\EMPTY.TXT", kExtracted},
+      /* 21 */ {"BSDTAR.ZIP", cafe, cafe, kExtracted},
+      /* 22 */ {"BSDTAR_ZIP64.ZIP", "eng\\HELP.TXT", "eng\\HELP.TXT", kExtracted},
+      /* 23 */ {"BSDTAR_PADDED.ZIP", "eng\\drv\\PRINTER.DLL", "eng\\drv\\PRINTER.DLL", kExtracted},
+      /* 24 */ {"ZIPFILE_ZIP64.ZIP", "eng\\drv\\PRINTER.DLL", "eng\\drv\\PRINTER.DLL", kExtracted},
+      /* 25 */ {"ZIPFILE_ZIP64.ZIP", cafe, cafe, kExtracted},
+      /* 26 */ {"ZIPFILE_STREAM.ZIP", "eng\\HELP.TXT", "eng\\HELP.TXT", kExtracted},
+      /* 27 */ {"ZIPFILE_STREAM.ZIP", "eng\\EMPTY.TXT", "eng\\EMPTY.TXT", kExtracted},
+      /* 28 */ {"ZIPFILE_MANY.ZIP", "eng\\drv\\PRINTER.DLL", "eng\\drv\\PRINTER.DLL", kExtracted},
+      /* 29 */ {"ZIPFILE_MANY.ZIP", "many\\69999.txt", "eng\\EMPTY.TXT", kExtracted},
+  };
+  int index = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.archive) + " " + c.member);
+    const std::string folder = destination_ + "\\" + std::to_string(index++);
+    CreateFolders(folder);
+    const std::string fileName = c.member.substr(c.member.find_last_of('\\') + 1);
+    EXPECT_EQ(library_.Extract((media + "\\" + c.archive).c_str(), c.member.c_str(), folder.c_str()), c.result);
+    if (c.source.empty()) {
+      EXPECT_EQ(NamesIn(folder), std::vector<std::string>{});
+      continue;
+    }
+    // Written under the name as passed, in the ANSI code page.
+    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{fileName});
+    const std::string expected = ReadTextFile(media + "\\files\\" + c.source);
+    EXPECT_TRUE(ReadTextFile(folder + "\\" + fileName) == expected) << "content differs";
+  }
+}
+
+TEST_F(UnzipLibraryTest, ComparesNamesInTheEncodingTheyAreStoredIn) {
+  const std::string ansi = AnsiOf(L"caf\u00e9.txt");
+  const std::string oem = OemOf(L"caf\u00e9.txt");
+  ASSERT_FALSE(ansi.empty());
+  ASSERT_FALSE(oem.empty());
+  ASSERT_NE(ansi, oem) << "the test needs an OEM code page that differs from the ANSI one";
+  const std::string utf8 = "caf\xC3\xA9.txt";
+  ZipMember utf8Flag = StoredMember("a/" + utf8, "UTF-8 flag");
+  utf8Flag.flags = 0x0800;
+  ZipMember unicodeField = StoredMember("b/" + oem, "Unicode path field");
+  unicodeField.directoryExtra = UnicodePathExtra("b/" + oem, "b/" + utf8);
+  const std::string archive = WriteArchive(
+      "NAMES.ZIP", BuildZip({utf8Flag, unicodeField, StoredMember("c/" + oem, "OEM name"),
+                             StoredMember("d/" + ansi, "ANSI name"), StoredMember("e/" + utf8, "UTF-8 unflagged")}));
+  const struct {
+    const char* name;
+    std::string member;
+    int result;
+    const char* content;
+  } cases[] = {
+      /* 0 */ {"UTF-8 flag", "a\\" + ansi, kExtracted, "UTF-8 flag"},
+      /* 1 */ {"UTF-8 flag, asked for in UTF-8 bytes", "a\\" + utf8, kMemberNotInArchive, nullptr},
+      /* 2 */ {"Unicode path field", "b\\" + ansi, kExtracted, "Unicode path field"},
+      /* 3 */ {"OEM name", "c\\" + ansi, kExtracted, "OEM name"},
+      /* 4 */ {"ANSI name", "d\\" + ansi, kExtracted, "ANSI name"},
+      /* 5 */ {"UTF-8 name without the flag", "e\\" + ansi, kMemberNotInArchive, nullptr},
+  };
+  int index = 0;
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const std::string folder = destination_ + "\\" + std::to_string(index++);
+    CreateFolders(folder);
+    EXPECT_EQ(library_.Extract(archive.c_str(), row.member.c_str(), folder.c_str()), row.result);
+    if (row.content == nullptr) {
+      EXPECT_EQ(NamesIn(folder), std::vector<std::string>{});
+    } else {
+      EXPECT_EQ(NamesIn(folder), std::vector<std::string>{ansi});
+      EXPECT_EQ(ReadTextFile(folder + "\\" + ansi), row.content);
+    }
+  }
+}
+
+TEST_F(UnzipLibraryTest, ReadsZip64ArchivesAndArchivesBehindAStub) {
+  ZipMember zip64 = DeflatedMember("eng/HELP.TXT", kHelp);
+  zip64.zip64 = true;
+  ZipLayout stub;
+  stub.prefix = "MZ" + NoiseOf(4000, 3);
+  ZipLayout zip64Stub = stub;
+  zip64Stub.zip64EndRecord = true;
+  std::vector<ZipMember> many;
+  for (int i = 0; i < 66000; ++i) many.push_back(StoredMember("m/" + std::to_string(i), ""));
+  many.push_back(DeflatedMember("eng/HELP.TXT", kHelp));
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      /* 0 */ {"zip64 extra fields", BuildZip({StoredMember("eng/a", "a"), zip64})},
+      /* 1 */ {"stub in front", BuildZip({StoredMember("eng/a", "a"), DeflatedMember("eng/HELP.TXT", kHelp)}, stub)},
+      /* 2 */ {"zip64 behind a stub", BuildZip({zip64}, zip64Stub)},
+      /* 3 */ {"66001 members", BuildZip(many)},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const std::string archive = WriteArchive("Z64.ZIP", row.bytes);
+    DeleteFileA((destination_ + "\\HELP.TXT").c_str());
+    EXPECT_EQ(library_.Extract(archive.c_str(), "eng\\HELP.TXT", destination_.c_str()), kExtracted);
+    EXPECT_TRUE(ReadTextFile(destination_ + "\\HELP.TXT") == kHelp) << "content differs";
+  }
+}
+
+// The temporary file's name is longer than a short member's: an output path of
+// 259 characters must not fail for it.
+TEST_F(UnzipLibraryTest, ExtractsToAnOutputPathOf259Characters) {
+  const std::string archive = WriteArchive("MEDIA.ZIP", BuildZip({DeflatedMember("eng/a", kHelp)}));
+  // Folders this long are made and removed through the long form.
+  const auto longForm = [](const std::string& path) {
+    std::wstring wide = L"\\\\?\\";
+    for (const char c : path) wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
+    return wide;
+  };
+  std::vector<std::string> folders;
+  std::string folder = destination_;
+  while (folder.size() < 257) {
+    const std::size_t step = std::min<std::size_t>(100, 257 - folder.size() - 1);
+    folder += "\\" + std::string(step, 'f');
+    folders.push_back(folder);
+    ASSERT_TRUE(CreateDirectoryW(longForm(folder).c_str(), nullptr)) << GetLastError();
+  }
+  ASSERT_EQ(folder.size(), 257u);
+
+  EXPECT_EQ(library_.Extract(archive.c_str(), "eng\\a", folder.c_str()), kExtracted);
+  const std::string path = folder + "\\a";
+  EXPECT_EQ(path.size(), 259u);
+  EXPECT_TRUE(ReadTextFile(path) == kHelp) << "content differs";
+  EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"a"});
+
+  DeleteFileW(longForm(path).c_str());
+  for (auto at = folders.rbegin(); at != folders.rend(); ++at) RemoveDirectoryW(longForm(*at).c_str());
 }

@@ -1,0 +1,45 @@
+#include "stored_name.h"
+
+#include "extra_field.h"
+#include "little_endian.h"
+#include "member_name.h"
+
+namespace {
+
+// The Unicode path extra field: version 1, the CRC-32 of the name it stands
+// for, then that name in UTF-8.
+constexpr std::uint8_t kUnicodePathVersion = 1;
+constexpr std::size_t kUnicodePathHeaderSize = 5;
+
+std::uint32_t Crc32Of(const std::uint8_t* bytes, std::size_t length) {
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (std::size_t i = 0; i < length; ++i) {
+    crc ^= bytes[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+bool Same(const std::uint8_t* stored, std::size_t length, const char* wanted) {
+  return wanted != nullptr && SameMemberName(reinterpret_cast<const char*>(stored), length, wanted);
+}
+
+// The extra field's name, when it is there and still stands for the stored name
+// (a tool that renamed the entry without knowing the field leaves a stale one).
+bool FindUnicodePath(const StoredName& stored, ExtraBlock* unicodeName) {
+  ExtraBlock block;
+  if (!FindExtraBlock(stored.extra, stored.extraSize, kUnicodePathExtraTag, &block)) return false;
+  if (block.size < kUnicodePathHeaderSize || block.data[0] != kUnicodePathVersion) return false;
+  if (ReadUint32(block.data + 1) != Crc32Of(stored.name, stored.nameLength)) return false;
+  *unicodeName = {block.data + kUnicodePathHeaderSize, block.size - kUnicodePathHeaderSize};
+  return true;
+}
+
+}  // namespace
+
+bool StoredNameMatches(const StoredName& stored, const WantedName& wanted) {
+  if (stored.flags & kFlagUtf8Name) return Same(stored.name, stored.nameLength, wanted.utf8);
+  ExtraBlock unicodeName;
+  if (FindUnicodePath(stored, &unicodeName)) return Same(unicodeName.data, unicodeName.size, wanted.utf8);
+  return Same(stored.name, stored.nameLength, wanted.ansi) || Same(stored.name, stored.nameLength, wanted.oem);
+}
