@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-using StartLocaliserFn = int(__cdecl*)(const char*);
+#include "localiser/meravint.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -10,6 +10,9 @@ extern "C" {
 // 0 when the unzip library beside the script was bound and the section worked
 // through; -1 when it could not be bound or the arguments do not fit.
 int __cdecl StartLocaliser(const char* argumentString);
+// StartLocaliser as GetProcAddress gives it to an installer that loads
+// MERAVINT.DLL by name.
+typedef int(__cdecl* StartLocaliserFn)(const char* argumentString);
 
 #ifdef __cplusplus
 }

@@ -12,6 +12,7 @@ extern "C" {
 // 0 when the networking layer reports that no network is present or started;
 // 1 otherwise.
 int __cdecl TOLVANEK_CheckIfNetworkPresent(void);
+typedef int(__cdecl* TOLVANEK_CheckIfNetworkPresentFn)(void);
 
 // Shows the printer browse dialog owned by hwndOwner. lpszServerName and
 // lpszPortName hold at least MAX_PATH characters each. Results:
@@ -23,6 +24,7 @@ int __cdecl TOLVANEK_CheckIfNetworkPresent(void);
 //  -4  its information was not obtained or its names do not fit.
 // Only the results 0 and -3 write the buffers.
 int __cdecl TOLVANEK_LookForNetworkPrinters(HWND hwndOwner, char* lpszServerName, char* lpszPortName);
+typedef int(__cdecl* TOLVANEK_LookForNetworkPrintersFn)(HWND hwndOwner, char* lpszServerName, char* lpszPortName);
 
 #ifdef __cplusplus
 }

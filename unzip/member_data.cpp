@@ -2,10 +2,8 @@
 
 #include <zlib.h>
 
-#include <memory>
-#include <new>
-
 #include "dunzip32.h"
+#include "heap_array.h"
 
 namespace {
 
@@ -78,11 +76,12 @@ int InflateMember(ArchiveFile& archive, const LocatedMember& member, OutputFile&
 }  // namespace
 
 int CopyMemberData(ArchiveFile& archive, const LocatedMember& member, OutputFile& output) {
-  std::unique_ptr<Chunks> chunks(new (std::nothrow) Chunks);
+  HeapArray<Chunks> chunks(1);
   if (!chunks) return kOutOfMemory;
   uLong crc = crc32(0, nullptr, 0);
-  const int result = member.entry.method == kMethodDeflated ? InflateMember(archive, member, output, *chunks, &crc)
-                                                            : CopyStored(archive, member, output, *chunks, &crc);
+  const int result = member.entry.method == kMethodDeflated
+                         ? InflateMember(archive, member, output, *chunks.get(), &crc)
+                         : CopyStored(archive, member, output, *chunks.get(), &crc);
   if (result != kExtracted) return result;
   return crc == member.entry.crc32 ? kExtracted : kChecksumMismatch;
 }

@@ -1,8 +1,6 @@
 #include "member_lookup.h"
 
-#include <memory>
-#include <new>
-
+#include "heap_array.h"
 #include "unzip_results.h"
 
 namespace {
@@ -25,7 +23,7 @@ int ReadDirectoryLocation(ArchiveReader& archive, DirectoryLocation* location) {
   const std::size_t tailSize =
       archive.size() < kEndSearchSpan ? static_cast<std::size_t>(archive.size()) : kEndSearchSpan;
   if (tailSize < kEndRecordSize) return kCorruptArchive;
-  std::unique_ptr<std::uint8_t[]> tail(new (std::nothrow) std::uint8_t[tailSize]);
+  HeapArray<std::uint8_t> tail(tailSize);
   if (!tail) return kOutOfMemory;
   if (!archive.ReadAt(archive.size() - tailSize, tail.get(), tailSize)) return kReadFailed;
   return ResultOf(LocateDirectory(tail.get(), tailSize, archive.size(), location));
@@ -40,7 +38,7 @@ int LocateData(ArchiveReader& archive, const DirectoryLocation& location, Locate
   if (!archive.ReadAt(position, fixedPart, sizeof fixedPart)) return kReadFailed;
   const std::size_t headerSize = kLocalHeaderSize + LocalHeaderVariableSize(fixedPart);
   if (location.offset - position < headerSize) return kCorruptArchive;
-  std::unique_ptr<std::uint8_t[]> header(new (std::nothrow) std::uint8_t[headerSize]);
+  HeapArray<std::uint8_t> header(headerSize);
   if (!header) return kOutOfMemory;
   if (!archive.ReadAt(position, header.get(), headerSize)) return kReadFailed;
   return ResultOf(
@@ -55,7 +53,7 @@ int LookUpMember(ArchiveReader& archive, const WantedName& wanted, LocatedMember
 
   // LocateDirectory bounds the size; one byte more gives an empty directory a buffer too.
   const auto directorySize = static_cast<std::size_t>(location.size);
-  std::unique_ptr<std::uint8_t[]> directory(new (std::nothrow) std::uint8_t[directorySize + 1]);
+  HeapArray<std::uint8_t> directory(directorySize + 1);
   if (!directory) return kOutOfMemory;
   if (!archive.ReadAt(location.offset, directory.get(), directorySize)) return kReadFailed;
   if (const int result =

@@ -2,16 +2,16 @@
 
 #include <windows.h>
 
-#include <new>
+#include <cstddef>
 
 namespace {
 
 enum class Conversion { kDone, kNoSuchForm, kOutOfMemory };
 
-Conversion Widen(const char* text, std::unique_ptr<wchar_t[]>* wide) {
+Conversion Widen(const char* text, HeapArray<wchar_t>* wide) {
   const int length = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text, -1, nullptr, 0);
   if (length == 0) return Conversion::kNoSuchForm;
-  wide->reset(new (std::nothrow) wchar_t[length]);
+  *wide = HeapArray<wchar_t>(static_cast<std::size_t>(length));
   if (!*wide) return Conversion::kOutOfMemory;
   MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text, -1, wide->get(), length);
   return Conversion::kDone;
@@ -19,13 +19,13 @@ Conversion Widen(const char* text, std::unique_ptr<wchar_t[]>* wide) {
 
 // Only an exact form counts: a best-fit or default character would make the
 // path match a name it is not.
-Conversion Narrow(UINT codePage, const wchar_t* text, std::unique_ptr<char[]>* narrow) {
+Conversion Narrow(UINT codePage, const wchar_t* text, HeapArray<char>* narrow) {
   const DWORD flags = codePage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
   BOOL usedDefault = FALSE;
   BOOL* const defaultUse = codePage == CP_UTF8 ? nullptr : &usedDefault;
   const int length = WideCharToMultiByte(codePage, flags, text, -1, nullptr, 0, nullptr, defaultUse);
   if (length == 0 || usedDefault) return Conversion::kNoSuchForm;
-  narrow->reset(new (std::nothrow) char[length]);
+  *narrow = HeapArray<char>(static_cast<std::size_t>(length));
   if (!*narrow) return Conversion::kOutOfMemory;
   WideCharToMultiByte(codePage, flags, text, -1, narrow->get(), length, nullptr, nullptr);
   return Conversion::kDone;
@@ -35,7 +35,7 @@ Conversion Narrow(UINT codePage, const wchar_t* text, std::unique_ptr<char[]>* n
 
 bool MemberPathForms::Convert(const char* memberPath) {
   wanted_ = {memberPath, nullptr, nullptr};
-  std::unique_ptr<wchar_t[]> wide;
+  HeapArray<wchar_t> wide;
   const Conversion widened = Widen(memberPath, &wide);
   if (widened != Conversion::kDone) return widened != Conversion::kOutOfMemory;
   if (Narrow(CP_UTF8, wide.get(), &utf8_) == Conversion::kOutOfMemory) return false;

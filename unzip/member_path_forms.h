@@ -2,8 +2,7 @@
 // OEM forms that stored names are compared with, converted by Windows.
 #pragma once
 
-#include <memory>
-
+#include "heap_array.h"
 #include "stored_name.h"
 
 class MemberPathForms {
@@ -13,7 +12,7 @@ class MemberPathForms {
   const WantedName& wanted() const { return wanted_; }
 
  private:
-  std::unique_ptr<char[]> utf8_;
-  std::unique_ptr<char[]> oem_;
+  HeapArray<char> utf8_;
+  HeapArray<char> oem_;
   WantedName wanted_{};
 };

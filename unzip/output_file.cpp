@@ -1,7 +1,8 @@
 #include "output_file.h"
 
-#include <new>
 #include <utility>
+
+#include "heap_array.h"
 
 namespace {
 
@@ -13,11 +14,11 @@ constexpr int kNameAttempts = 64;
 // The code page the ANSI file functions read names in.
 UINT FileCodePage() { return AreFileApisANSI() ? CP_ACP : CP_OEMCP; }
 
-std::unique_ptr<wchar_t[]> Widen(const char* text) {
+HeapArray<wchar_t> Widen(const char* text) {
   const int length = MultiByteToWideChar(FileCodePage(), 0, text, -1, nullptr, 0);
-  if (length == 0) return nullptr;
-  std::unique_ptr<wchar_t[]> wide(new (std::nothrow) wchar_t[length]);
-  if (wide && MultiByteToWideChar(FileCodePage(), 0, text, -1, wide.get(), length) == 0) wide.reset();
+  if (length == 0) return {};
+  HeapArray<wchar_t> wide(static_cast<std::size_t>(length));
+  if (wide && MultiByteToWideChar(FileCodePage(), 0, text, -1, wide.get(), length) == 0) wide = HeapArray<wchar_t>();
   return wide;
 }
 
@@ -28,17 +29,17 @@ void Append(wchar_t* text, int* length, const wchar_t* tail) {
 
 // The folder's full path in the long form, with room for a backslash and a
 // temporary name behind it.
-std::unique_ptr<wchar_t[]> LongFolderPath(const char* folder, int* length) {
-  const std::unique_ptr<wchar_t[]> wide = Widen(folder);
-  if (!wide) return nullptr;
+HeapArray<wchar_t> LongFolderPath(const char* folder, int* length) {
+  const HeapArray<wchar_t> wide = Widen(folder);
+  if (!wide) return {};
   const DWORD fullLength = GetFullPathNameW(wide.get(), 0, nullptr, nullptr);
-  if (fullLength == 0) return nullptr;
-  std::unique_ptr<wchar_t[]> full(new (std::nothrow) wchar_t[fullLength]);
-  if (!full || GetFullPathNameW(wide.get(), fullLength, full.get(), nullptr) >= fullLength) return nullptr;
+  if (fullLength == 0) return {};
+  HeapArray<wchar_t> full(fullLength);
+  if (!full || GetFullPathNameW(wide.get(), fullLength, full.get(), nullptr) >= fullLength) return {};
 
   const int capacity = static_cast<int>(fullLength) + 8 + 1 + kTemporaryNameLength + 1;
-  std::unique_ptr<wchar_t[]> path(new (std::nothrow) wchar_t[capacity]);
-  if (!path) return nullptr;
+  HeapArray<wchar_t> path(static_cast<std::size_t>(capacity));
+  if (!path) return {};
   *length = 0;
   path[0] = L'\0';
   const wchar_t* rest = full.get();
@@ -77,7 +78,7 @@ OutputFile::~OutputFile() {
 
 bool OutputFile::Create(const char* destinationFolder) {
   int folderLength = 0;
-  std::unique_ptr<wchar_t[]> path = LongFolderPath(destinationFolder, &folderLength);
+  HeapArray<wchar_t> path = LongFolderPath(destinationFolder, &folderLength);
   if (!path) return false;
   // CREATE_NEW: no existing file is ever truncated; a taken name makes way for the next.
   DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
@@ -101,7 +102,7 @@ bool OutputFile::Write(const void* data, std::size_t length) {
 
 bool OutputFile::PutInPlace(const char* finalPath) {
   const bool closed = handle_.Close();
-  const std::unique_ptr<wchar_t[]> target = Widen(finalPath);
+  const HeapArray<wchar_t> target = Widen(finalPath);
   placed_ = closed && target && MoveFileExW(temporaryPath_.get(), target.get(), MOVEFILE_REPLACE_EXISTING) != 0;
   return placed_;
 }

@@ -6,9 +6,9 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <memory>
 
 #include "file_handle.h"
+#include "heap_array.h"
 
 class OutputFile {
  public:
@@ -27,7 +27,7 @@ class OutputFile {
  private:
   // In the long form ("\\?\"): the temporary name is longer than many a
   // member's, and a final path that fits must not fail for it.
-  std::unique_ptr<wchar_t[]> temporaryPath_;
+  HeapArray<wchar_t> temporaryPath_;
   FileHandle handle_;
   bool placed_ = false;
 };

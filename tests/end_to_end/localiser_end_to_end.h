@@ -7,10 +7,9 @@
 
 #include <string>
 
+#include "localiser/meravint.h"
 #include "scoped_language.h"
 #include "temp_folder.h"
-
-using StartLocaliserFn = int(__cdecl*)(const char*);
 
 // A file of the medium as zip packed it, or an archive made from them.
 std::string Media(const std::string& relative);

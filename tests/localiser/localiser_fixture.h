@@ -11,11 +11,10 @@
 
 #include "doubles/dunzip_double.h"
 #include "files.h"
+#include "localiser/meravint.h"
 #include "scoped_language.h"
 #include "system_folders.h"
 #include "temp_folder.h"
-
-using StartLocaliserFn = int(__cdecl*)(const char*);
 
 // A call of dunzip as the double saw it.
 struct Call {

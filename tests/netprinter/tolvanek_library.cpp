@@ -8,8 +8,9 @@ std::string TolvanekDllPath() { return WinePathOf(TOLVANEK_DLL); }
 void TolvanekTest::SetUp() {
   tolvanek_ = LoadLibraryA(TolvanekDllPath().c_str());
   ASSERT_NE(tolvanek_, nullptr) << "cannot load " << TolvanekDllPath();
-  checkIfNetworkPresent_ = ProcAddress<CheckIfNetworkPresentFn>(tolvanek_, "TOLVANEK_CheckIfNetworkPresent");
-  lookForNetworkPrinters_ = ProcAddress<LookForNetworkPrintersFn>(tolvanek_, "TOLVANEK_LookForNetworkPrinters");
+  checkIfNetworkPresent_ = ProcAddress<TOLVANEK_CheckIfNetworkPresentFn>(tolvanek_, "TOLVANEK_CheckIfNetworkPresent");
+  lookForNetworkPrinters_ =
+      ProcAddress<TOLVANEK_LookForNetworkPrintersFn>(tolvanek_, "TOLVANEK_LookForNetworkPrinters");
   ASSERT_NE(checkIfNetworkPresent_, nullptr);
   ASSERT_NE(lookForNetworkPrinters_, nullptr);
 }

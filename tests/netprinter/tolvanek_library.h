@@ -6,8 +6,7 @@
 
 #include <string>
 
-using CheckIfNetworkPresentFn = int(__cdecl*)();
-using LookForNetworkPrintersFn = int(__cdecl*)(HWND, char*, char*);
+#include "netprinter/tolvanek.h"
 
 std::string TolvanekDllPath();
 
@@ -17,6 +16,6 @@ class TolvanekTest : public ::testing::Test {
   void TearDown() override;
 
   HMODULE tolvanek_ = nullptr;
-  CheckIfNetworkPresentFn checkIfNetworkPresent_ = nullptr;
-  LookForNetworkPrintersFn lookForNetworkPrinters_ = nullptr;
+  TOLVANEK_CheckIfNetworkPresentFn checkIfNetworkPresent_ = nullptr;
+  TOLVANEK_LookForNetworkPrintersFn lookForNetworkPrinters_ = nullptr;
 };

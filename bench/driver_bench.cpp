@@ -1,0 +1,370 @@
+// The benchmark: every comparison measured side by side in this one process,
+// alternating rounds, medians of processor time (this thread and the Wine
+// server), printed as a table with the goals.
+//   driver_bench.exe MEDIA_FOLDER SERVER_PID ROUNDS MARKER
+// MEDIA_FOLDER as scripts/bench lays it out: script\ (MERAVINT.INI, MERAVINT.DLL,
+// DUNZIP32.DLL), archives\ and out\.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cpu_clock.h"
+#include "import_patch.h"
+#include "localiser/meravint.h"
+#include "localiser/unzip_command_filling.h"
+#include "proc_address.h"
+#include "side_by_side.h"
+#include "zlib_extract.h"
+
+namespace {
+
+struct Folders {
+  std::string script, archives, out;
+};
+
+std::string MemberName(int key) {
+  char name[16];
+  std::snprintf(name, sizeof name, "F%04d", key);
+  return name;
+}
+
+void CreateFolder(const std::string& path) { CreateDirectoryA(path.c_str(), nullptr); }
+
+int CountFiles(const std::string& folder) {
+  WIN32_FIND_DATAA data;
+  HANDLE search = FindFirstFileA((folder + "\\F*").c_str(), &data);
+  if (search == INVALID_HANDLE_VALUE) return 0;
+  int count = 0;
+  do ++count;
+  while (FindNextFileA(search, &data));
+  FindClose(search);
+  return count;
+}
+
+void EmptyFolder(const std::string& folder) {
+  WIN32_FIND_DATAA data;
+  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &data);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((folder + "\\" + data.cFileName).c_str());
+  } while (FindNextFileA(search, &data));
+  FindClose(search);
+}
+
+// One row of the closing table.
+struct Verdict {
+  std::string what;
+  double value;
+  std::string goal;
+  bool met;
+};
+std::vector<Verdict> g_verdicts;
+
+void Judge(const std::string& what, double value, double limit, const std::string& goal) {
+  g_verdicts.push_back({what, value, goal, value <= limit});
+}
+
+std::string Figure(const Cost& cost) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%9.1f ms (wall %8.1f)", cost.cpuMs, cost.wallMs);
+  return text;
+}
+
+// Calls of the two platform functions that the localiser makes for every
+// attempt, counted through its import table in one run outside the timing.
+int g_profileReads = 0;
+int g_existenceTests = 0;
+decltype(&GetPrivateProfileStringA) g_realProfileRead = nullptr;
+decltype(&FindFirstFileA) g_realFindFirst = nullptr;
+
+DWORD WINAPI CountedProfileRead(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR out, DWORD size, LPCSTR file) {
+  ++g_profileReads;
+  return g_realProfileRead(section, key, fallback, out, size, file);
+}
+
+HANDLE WINAPI CountedFindFirst(LPCSTR path, LPWIN32_FIND_DATAA data) {
+  ++g_existenceTests;
+  return g_realFindFirst(path, data);
+}
+
+class Bench {
+ public:
+  Bench(const std::string& media, int serverPid, int rounds, const char* marker)
+      : folders_{media + "\\script", media + "\\archives", media + "\\out"},
+        clock_(serverPid, marker),
+        rounds_(rounds) {}
+
+  const CpuClock& clock() const { return clock_; }
+
+  void FixedCost();
+  void LocaliserAgainstBareExtractions();
+  void LibraryAgainstZlib();
+  void ArchiveGrowth();
+  // From here on the bench holds DUNZIP32.DLL loaded and calls it directly.
+  void HoldUnzipLibrary() {
+    library_ = LoadLibraryA(ScriptFile("DUNZIP32.DLL").c_str());
+    dunzip_ = ProcAddress<DunzipEntry>(library_, "dunzip");
+  }
+
+ private:
+  std::string ScriptFile(const char* name) const { return folders_.script + "\\" + name; }
+  std::string Archive(const char* name) const { return folders_.archives + "\\" + name; }
+  std::string Arguments(const std::string& section, const std::string& destination) const {
+    return section + "," + folders_.script + "," + folders_.archives + "," + destination;
+  }
+  // What the localiser does besides dunzip for a section of keys whose members
+  // are all found on the first attempt: the set-up, the key list, and for each key
+  // one value read and one existence test of the alternative archive.
+  void LocaliserPlatformCalls(const std::string& section, int keys) const;
+  Cost LocaliserRun(const std::string& section, int keys, int size);
+
+  Folders folders_;
+  CpuClock clock_;
+  int rounds_;
+  HMODULE localiser_ = nullptr;
+  StartLocaliserFn startLocaliser_ = nullptr;
+  HMODULE library_ = nullptr;
+  DunzipEntry dunzip_ = nullptr;
+};
+
+void Bench::FixedCost() {
+  const std::string path = ScriptFile("MERAVINT.DLL");
+  const std::string arguments = Arguments("Empty", folders_.out + "\\fixed");
+  const Side withEmptySection{[&] {
+    HMODULE module = LoadLibraryA(path.c_str());
+    ProcAddress<StartLocaliserFn>(module, "StartLocaliser")(arguments.c_str());
+    FreeLibrary(module);
+  }};
+  const Side loadAlone{[&] { FreeLibrary(LoadLibraryA(path.c_str())); }};
+  const std::vector<Cost> costs = SideBySide(clock_, rounds_, {withEmptySection, loadAlone});
+  std::printf("\n== Fixed cost of a call (MERAVINT.DLL loaded, an empty section, freed)\n");
+  std::printf("   load + empty section + free %s\n", Figure(costs[0]).c_str());
+  std::printf("   load + free                 %s\n", Figure(costs[1]).c_str());
+  std::printf("   the empty section's own cost %.1f ms (x%.2f the load alone)\n", costs[0].cpuMs - costs[1].cpuMs,
+              costs[0].cpuMs / costs[1].cpuMs);
+}
+
+void Bench::LocaliserPlatformCalls(const std::string& section, int keys) const {
+  SetCurrentDirectoryA(folders_.script.c_str());
+  char current[MAX_PATH];
+  GetCurrentDirectoryA(sizeof current, current);
+  const char variable[] = {'=', current[0], ':', '\0'};
+  SetEnvironmentVariableA(variable, current);
+  const char drive[] = {folders_.script[0], ':', '\0'};
+  SetCurrentDirectoryA(drive);
+  char windowsFolder[256];
+  char systemFolder[256];
+  GetWindowsDirectoryA(windowsFolder, 255);
+  GetSystemDirectoryA(systemFolder, 255);
+  char language[8];
+  GetProfileStringA("intl", "sLanguage", "eng", language, sizeof language);
+
+  const std::string script = ScriptFile("MERAVINT.INI");
+  static char keyList[64 * 1024];
+  GetPrivateProfileStringA(section.c_str(), nullptr, "", keyList, sizeof keyList, script.c_str());
+  const std::string alternative = folders_.archives + "\\NULL";
+  const char* key = keyList;
+  for (int i = 0; i < keys && *key != '\0'; ++i) {
+    char value[500];
+    GetPrivateProfileStringA(section.c_str(), key, "", value, sizeof value, script.c_str());
+    WIN32_FIND_DATAA data;
+    HANDLE search = FindFirstFileA(alternative.c_str(), &data);
+    if (search != INVALID_HANDLE_VALUE) FindClose(search);
+    key += std::strlen(key) + 1;
+  }
+}
+
+// The localiser over one section against the same records handed to dunzip
+// directly and against its platform calls alone; the localiser's CPU time.
+Cost Bench::LocaliserRun(const std::string& section, int keys, int size) {
+  const std::string localiserOut = folders_.out + "\\localiser";
+  const std::string directOut = folders_.out + "\\direct";
+  const std::string arguments = Arguments(section, localiserOut);
+  char archiveName[16];
+  std::snprintf(archiveName, sizeof archiveName, "M%d.ZIP", size);
+  const std::string archivePath = Archive(archiveName);
+  std::vector<std::string> memberPaths;
+  for (int key = 1; key <= keys; ++key) memberPaths.push_back("ENU\\" + MemberName(key));
+  const std::string libraryPath = ScriptFile("DUNZIP32.DLL");
+
+  // Outside the timing: the localiser works on every key, and its calls of
+  // the platform per attempt are the ones the replica makes.
+  EmptyFolder(localiserOut);
+  g_profileReads = g_existenceTests = 0;
+  {
+    ImportPatch profile(localiser_, "KERNEL32.dll", "GetPrivateProfileStringA", AsReplacement(&CountedProfileRead));
+    ImportPatch find(localiser_, "KERNEL32.dll", "FindFirstFileA", AsReplacement(&CountedFindFirst));
+    g_realProfileRead = profile.original<decltype(&GetPrivateProfileStringA)>();
+    g_realFindFirst = find.original<decltype(&FindFirstFileA)>();
+    startLocaliser_(arguments.c_str());
+  }
+  const int installed = CountFiles(localiserOut);
+
+  static char emptyText[256];
+  const Side localiser{[&] { startLocaliser_(arguments.c_str()); }};
+  const Side direct{[&] {
+    HMODULE module = LoadLibraryA(libraryPath.c_str());
+    const auto dunzip = ProcAddress<DunzipEntry>(module, "dunzip");
+    UnzipCommand command;
+    InitUnzipCommand(command);
+    for (const std::string& memberPath : memberPaths) {
+      PrepareUnzipCall(command, archivePath.c_str(), emptyText, memberPath.c_str(), directOut.c_str());
+      dunzip(&command);
+    }
+    FreeLibrary(module);
+  }};
+  const Side platform{[&] { LocaliserPlatformCalls(section, keys); }};
+  EmptyFolder(directOut);
+  direct.run();
+  const int extracted = CountFiles(directOut);
+  const std::vector<Cost> costs = SideBySide(clock_, rounds_, {localiser, direct, platform});
+
+  const double own = costs[0].cpuMs - costs[1].cpuMs - costs[2].cpuMs;
+  std::printf("\n-- %d keys, %d KiB deflated members (section %s)\n", keys, size, section.c_str());
+  if (installed != keys || extracted != keys) {
+    std::printf("   NOTE: of the %d files the localiser installed %d, dunzip alone %d\n", keys, installed, extracted);
+  }
+  std::printf("   platform calls of one run: %d profile reads, %d existence tests (required: %d and %d)\n",
+              g_profileReads, g_existenceTests, keys + 1, keys);
+  std::printf("   StartLocaliser            %s\n", Figure(costs[0]).c_str());
+  std::printf("   dunzip alone, same records%s   x%.3f\n", Figure(costs[1]).c_str(), costs[0].cpuMs / costs[1].cpuMs);
+  std::printf("   its platform calls        %s   %4.1f%% of the run\n", Figure(costs[2]).c_str(),
+              100 * costs[2].cpuMs / costs[0].cpuMs);
+  std::printf("   its own code              %9.1f ms              %4.1f%% of the run, %.1f us per key\n", own,
+              100 * own / costs[0].cpuMs, 1000 * own / keys);
+  std::printf("   per key                   %9.2f ms\n", costs[0].cpuMs / keys);
+  if (size == 64 && (keys == 50 || keys == 2000)) {
+    Judge("localiser's own code, " + std::to_string(keys) + " keys of 64 KiB (% of its run)",
+          100 * own / costs[0].cpuMs, 3.0, "<= 3");
+  }
+  return costs[0];
+}
+
+void Bench::LocaliserAgainstBareExtractions() {
+  std::printf(
+      "\n== The localiser against the bare extractions (MERAVINT.DLL stays loaded; each run loads DUNZIP32.DLL)\n");
+  localiser_ = LoadLibraryA(ScriptFile("MERAVINT.DLL").c_str());
+  startLocaliser_ = ProcAddress<StartLocaliserFn>(localiser_, "StartLocaliser");
+  CreateFolder(folders_.out + "\\localiser");
+  CreateFolder(folders_.out + "\\direct");
+  for (const int size : {64, 4}) {
+    double perKey50 = 0;
+    for (const int keys : {50, 200, 2000}) {
+      const std::string section = "K" + std::to_string(keys) + "_" + std::to_string(size);
+      const Cost cost = LocaliserRun(section, keys, size);
+      if (keys == 50) perKey50 = cost.cpuMs / keys;
+      if (keys == 2000) {
+        Judge("cost per key, 2,000 against 50 keys of " + std::to_string(size) + " KiB (ratio)",
+              cost.cpuMs / keys / perKey50, 1.2, "<= 1.20");
+      }
+    }
+  }
+  FreeLibrary(localiser_);
+  localiser_ = nullptr;
+}
+
+void Bench::LibraryAgainstZlib() {
+  std::printf("\n== Our DUNZIP32.DLL against zlib alone (find, inflate or copy, CRC-32, WriteFile)\n");
+  const std::string archive = Archive("BIG.ZIP");
+  const std::string ours = folders_.out + "\\ours";
+  const std::string zlib = folders_.out + "\\zlib";
+  CreateFolder(ours);
+  CreateFolder(zlib);
+  for (const char* member : {"BIG.DAT", "STORED.DAT"}) {
+    UnzipCommand command;
+    InitUnzipCommand(command);
+    static char emptyText[256];
+    PrepareUnzipCall(command, archive.c_str(), emptyText, member, ours.c_str());
+    const std::string zlibOutput = zlib + "\\" + member;
+    const int result = dunzip_(&command);
+    const bool zlibOk = ExtractWithZlib(archive.c_str(), member, zlibOutput.c_str());
+    if (result != 0 || !zlibOk) {
+      std::printf("   %s: dunzip %d, zlib %s: not compared\n", member, result, zlibOk ? "ok" : "failed");
+      continue;
+    }
+    const Side library{[&] { dunzip_(&command); }};
+    const Side alone{[&] { ExtractWithZlib(archive.c_str(), member, zlibOutput.c_str()); }};
+    const std::vector<Cost> costs = SideBySide(clock_, rounds_, {library, alone});
+    const bool deflated = std::string(member) == "BIG.DAT";
+    std::printf("-- %s\n", deflated ? "32 MiB deflated" : "8 MiB stored");
+    std::printf("   DUNZIP32.DLL  %s   x%.3f\n", Figure(costs[0]).c_str(), costs[0].cpuMs / costs[1].cpuMs);
+    std::printf("   zlib alone    %s\n", Figure(costs[1]).c_str());
+    Judge(
+        std::string("DUNZIP32.DLL against zlib alone, ") + (deflated ? "32 MiB deflated" : "8 MiB stored") + " (ratio)",
+        costs[0].cpuMs / costs[1].cpuMs, 1.1, "<= 1.10");
+  }
+}
+
+void Bench::ArchiveGrowth() {
+  std::printf("\n== One dunzip call as the archive grows (the last member, 4 KiB deflated)\n");
+  const std::string out = folders_.out + "\\growth";
+  CreateFolder(out);
+  static char emptyText[256];
+  struct Target {
+    std::string archive, member;
+  };
+  const Target small{Archive("A10.ZIP"), "ENU\\F0010"};
+  const Target large{Archive("A5000.ZIP"), "ENU\\F5000"};
+  const Target other{Archive("EVICT.ZIP"), "ENU\\F0001"};
+  const auto call = [&](const Target& target) {
+    UnzipCommand command;
+    InitUnzipCommand(command);
+    PrepareUnzipCall(command, target.archive.c_str(), emptyText, target.member.c_str(), out.c_str());
+    return dunzip_(&command);
+  };
+  if (call(small) != 0 || call(large) != 0 || call(other) != 0) {
+    std::printf("   the growth archives do not extract: not compared\n");
+    return;
+  }
+  constexpr int kCalls = 20;
+  const auto calls = [&](const Target& target) {
+    for (int i = 0; i < kCalls; ++i) call(target);
+  };
+  const std::vector<Cost> steady = SideBySide(clock_, rounds_, {{[&] { calls(small); }}, {[&] { calls(large); }}});
+  const std::vector<Cost> first = SideBySide(
+      clock_, rounds_, {{[&] { call(small); }, [&] { call(other); }}, {[&] { call(large); }, [&] { call(other); }}});
+  std::printf("-- %d calls in a row on the same archive (per call)\n", kCalls);
+  std::printf("   10 members     %9.2f ms\n", steady[0].cpuMs / kCalls);
+  std::printf("   5,000 members  %9.2f ms   x%.3f\n", steady[1].cpuMs / kCalls, steady[1].cpuMs / steady[0].cpuMs);
+  std::printf("-- the first call after another archive\n");
+  std::printf("   10 members     %s\n", Figure(first[0]).c_str());
+  std::printf("   5,000 members  %s   x%.3f\n", Figure(first[1]).c_str(), first[1].cpuMs / first[0].cpuMs);
+  Judge("one call, 5,000 against 10 members, calls in a row (ratio)", steady[1].cpuMs / steady[0].cpuMs, 1.2,
+        "<= 1.20");
+  Judge("one call, 5,000 against 10 members, first call (ratio)", first[1].cpuMs / first[0].cpuMs, 1.2, "<= 1.20");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: driver_bench MEDIA_FOLDER SERVER_PID ROUNDS MARKER\n");
+    return 2;
+  }
+  // The media's members lie in the folder of this language.
+  WriteProfileStringA("intl", "sLanguage", "ENU");
+  Bench bench(argv[1], std::atoi(argv[2]), std::atoi(argv[3]), argv[4]);
+  if (!bench.clock().seesThread()) {
+    std::fprintf(stderr, "driver_bench: no process with %s in its command line\n", argv[4]);
+    return 1;
+  }
+  std::printf("Processor time of the main thread%s, medians of %s rounds, sides alternating.\n",
+              bench.clock().seesServer() ? " and the Wine server" : " (the Wine server not found: not counted)",
+              argv[3]);
+  bench.FixedCost();
+  bench.LocaliserAgainstBareExtractions();
+  bench.HoldUnzipLibrary();
+  bench.LibraryAgainstZlib();
+  bench.ArchiveGrowth();
+
+  std::printf("\n| Goal | Measured | Limit | Met |\n| --- | ---: | ---: | --- |\n");
+  for (const Verdict& verdict : g_verdicts) {
+    std::printf("| %s | %.3g | %s | %s |\n", verdict.what.c_str(), verdict.value, verdict.goal.c_str(),
+                verdict.met ? "yes" : "NO");
+  }
+  return 0;
+}

@@ -1,0 +1,17 @@
+# Fails when a file is larger than its limit.
+#   cmake "-DLIMITS=<file>=<bytes>;..." -P check_sizes.cmake
+foreach(limit IN LISTS LIMITS)
+  string(REGEX MATCH "^(.*)=([0-9]+)$" matched "${limit}")
+  if(NOT matched)
+    message(FATAL_ERROR "not a <file>=<bytes> pair: ${limit}")
+  endif()
+  set(file "${CMAKE_MATCH_1}")
+  set(bytes "${CMAKE_MATCH_2}")
+  file(SIZE "${file}" size)
+  get_filename_component(name "${file}" NAME)
+  if(size GREATER bytes)
+    message(SEND_ERROR "${name}: ${size} bytes, more than ${bytes}")
+  else()
+    message(STATUS "${name}: ${size} bytes (at most ${bytes})")
+  endif()
+endforeach()

@@ -1,0 +1,17 @@
+# The last install step: SHA256SUMS lists every file installed before it, sorted,
+# in sha256sum's format.
+set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+set(names "")
+foreach(installed IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+  file(RELATIVE_PATH name "${root}" "${installed}")
+  list(APPEND names "${name}")
+endforeach()
+list(REMOVE_DUPLICATES names)
+list(SORT names)
+set(sums "")
+foreach(name IN LISTS names)
+  file(SHA256 "${root}/${name}" hash)
+  string(APPEND sums "${hash}  ${name}\n")
+endforeach()
+file(WRITE "${root}/SHA256SUMS" "${sums}")
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${root}/SHA256SUMS")
