@@ -1,7 +1,8 @@
 // The benchmark: every comparison measured side by side in this one process,
 // alternating rounds, medians of processor time (this thread and the Wine
 // server), printed as a table with the goals.
-//   driver_bench.exe MEDIA_FOLDER SERVER_PID ROUNDS MARKER
+//   driver_bench.exe MEDIA_FOLDER SERVER_PID ROUNDS MARKER [COMPARISONS]
+// COMPARISONS: some of fixed,localiser,zlib,growth (default: all).
 // MEDIA_FOLDER as scripts/bench lays it out: script\ (MERAVINT.INI, MERAVINT.DLL,
 // DUNZIP32.DLL), archives\ and out\.
 #include <windows.h>
@@ -61,11 +62,16 @@ struct Verdict {
   double value;
   std::string goal;
   bool met;
+  bool measured;
 };
 std::vector<Verdict> g_verdicts;
 
 void Judge(const std::string& what, double value, double limit, const std::string& goal) {
-  g_verdicts.push_back({what, value, goal, value <= limit});
+  g_verdicts.push_back({what, value, goal, value <= limit, true});
+}
+
+void NotMeasured(const std::string& what, const std::string& goal) {
+  g_verdicts.push_back({what, 0, goal, false, false});
 }
 
 std::string Figure(const Cost& cost) {
@@ -120,7 +126,8 @@ class Bench {
   // are all found on the first attempt: the set-up, the key list, and for each key
   // one value read and one existence test of the alternative archive.
   void LocaliserPlatformCalls(const std::string& section, int keys) const;
-  Cost LocaliserRun(const std::string& section, int keys, int size);
+  // The localiser's cost of one run; keys worked: how many it installed.
+  Cost LocaliserRun(const std::string& section, int keys, int size, int* keysWorked);
 
   Folders folders_;
   CpuClock clock_;
@@ -180,15 +187,13 @@ void Bench::LocaliserPlatformCalls(const std::string& section, int keys) const {
 
 // The localiser over one section against the same records handed to dunzip
 // directly and against its platform calls alone; the localiser's CPU time.
-Cost Bench::LocaliserRun(const std::string& section, int keys, int size) {
+Cost Bench::LocaliserRun(const std::string& section, int keys, int size, int* keysWorked) {
   const std::string localiserOut = folders_.out + "\\localiser";
   const std::string directOut = folders_.out + "\\direct";
   const std::string arguments = Arguments(section, localiserOut);
   char archiveName[16];
   std::snprintf(archiveName, sizeof archiveName, "M%d.ZIP", size);
   const std::string archivePath = Archive(archiveName);
-  std::vector<std::string> memberPaths;
-  for (int key = 1; key <= keys; ++key) memberPaths.push_back("ENU\\" + MemberName(key));
   const std::string libraryPath = ScriptFile("DUNZIP32.DLL");
 
   // Outside the timing: the localiser works on every key, and its calls of
@@ -202,7 +207,10 @@ Cost Bench::LocaliserRun(const std::string& section, int keys, int size) {
     g_realFindFirst = find.original<decltype(&FindFirstFileA)>();
     startLocaliser_(arguments.c_str());
   }
+  // A localiser that stops early is compared with the extractions it made.
   const int installed = CountFiles(localiserOut);
+  std::vector<std::string> memberPaths;
+  for (int key = 1; key <= installed; ++key) memberPaths.push_back("ENU\\" + MemberName(key));
 
   static char emptyText[256];
   const Side localiser{[&] { startLocaliser_(arguments.c_str()); }};
@@ -217,7 +225,7 @@ Cost Bench::LocaliserRun(const std::string& section, int keys, int size) {
     }
     FreeLibrary(module);
   }};
-  const Side platform{[&] { LocaliserPlatformCalls(section, keys); }};
+  const Side platform{[&] { LocaliserPlatformCalls(section, installed); }};
   EmptyFolder(directOut);
   direct.run();
   const int extracted = CountFiles(directOut);
@@ -226,21 +234,29 @@ Cost Bench::LocaliserRun(const std::string& section, int keys, int size) {
   const double own = costs[0].cpuMs - costs[1].cpuMs - costs[2].cpuMs;
   std::printf("\n-- %d keys, %d KiB deflated members (section %s)\n", keys, size, section.c_str());
   if (installed != keys || extracted != keys) {
-    std::printf("   NOTE: of the %d files the localiser installed %d, dunzip alone %d\n", keys, installed, extracted);
+    std::printf(
+        "   NOTE: of the %d keys the localiser worked on %d; dunzip alone extracted %d; both sides compared "
+        "over those\n",
+        keys, installed, extracted);
   }
   std::printf("   platform calls of one run: %d profile reads, %d existence tests (required: %d and %d)\n",
-              g_profileReads, g_existenceTests, keys + 1, keys);
+              g_profileReads, g_existenceTests, installed + 1, installed);
   std::printf("   StartLocaliser            %s\n", Figure(costs[0]).c_str());
   std::printf("   dunzip alone, same records%s   x%.3f\n", Figure(costs[1]).c_str(), costs[0].cpuMs / costs[1].cpuMs);
   std::printf("   its platform calls        %s   %4.1f%% of the run\n", Figure(costs[2]).c_str(),
               100 * costs[2].cpuMs / costs[0].cpuMs);
   std::printf("   its own code              %9.1f ms              %4.1f%% of the run, %.1f us per key\n", own,
-              100 * own / costs[0].cpuMs, 1000 * own / keys);
-  std::printf("   per key                   %9.2f ms\n", costs[0].cpuMs / keys);
+              100 * own / costs[0].cpuMs, 1000 * own / installed);
+  std::printf("   per key                   %9.2f ms\n", costs[0].cpuMs / installed);
   if (size == 64 && (keys == 50 || keys == 2000)) {
-    Judge("localiser's own code, " + std::to_string(keys) + " keys of 64 KiB (% of its run)",
-          100 * own / costs[0].cpuMs, 3.0, "<= 3");
+    const std::string what = "localiser's own code, " + std::to_string(keys) + " keys of 64 KiB (% of its run)";
+    if (installed == keys) {
+      Judge(what, 100 * own / costs[0].cpuMs, 3.0, "<= 3");
+    } else {
+      NotMeasured(what, "<= 3");
+    }
   }
+  *keysWorked = installed;
   return costs[0];
 }
 
@@ -255,11 +271,16 @@ void Bench::LocaliserAgainstBareExtractions() {
     double perKey50 = 0;
     for (const int keys : {50, 200, 2000}) {
       const std::string section = "K" + std::to_string(keys) + "_" + std::to_string(size);
-      const Cost cost = LocaliserRun(section, keys, size);
-      if (keys == 50) perKey50 = cost.cpuMs / keys;
+      int worked = 0;
+      const Cost cost = LocaliserRun(section, keys, size, &worked);
+      if (keys == 50) perKey50 = cost.cpuMs / worked;
       if (keys == 2000) {
-        Judge("cost per key, 2,000 against 50 keys of " + std::to_string(size) + " KiB (ratio)",
-              cost.cpuMs / keys / perKey50, 1.2, "<= 1.20");
+        const std::string what = "cost per key, 2,000 against 50 keys of " + std::to_string(size) + " KiB (ratio)";
+        if (worked == keys) {
+          Judge(what, cost.cpuMs / worked / perKey50, 1.2, "<= 1.20");
+        } else {
+          NotMeasured(what, "<= 1.20");
+        }
       }
     }
   }
@@ -341,8 +362,8 @@ void Bench::ArchiveGrowth() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: driver_bench MEDIA_FOLDER SERVER_PID ROUNDS MARKER\n");
+  if (argc != 5 && argc != 6) {
+    std::fprintf(stderr, "usage: driver_bench MEDIA_FOLDER SERVER_PID ROUNDS MARKER [COMPARISONS]\n");
     return 2;
   }
   // The media's members lie in the folder of this language.
@@ -355,16 +376,24 @@ int main(int argc, char** argv) {
   std::printf("Processor time of the main thread%s, medians of %s rounds, sides alternating.\n",
               bench.clock().seesServer() ? " and the Wine server" : " (the Wine server not found: not counted)",
               argv[3]);
-  bench.FixedCost();
-  bench.LocaliserAgainstBareExtractions();
+  // All comparisons, or those named in the optional fifth argument.
+  const std::string only = argc > 5 ? argv[5] : "fixed,localiser,zlib,growth";
+  const auto wanted = [&](const char* name) { return only.find(name) != std::string::npos; };
+  if (wanted("fixed")) bench.FixedCost();
+  if (wanted("localiser")) bench.LocaliserAgainstBareExtractions();
   bench.HoldUnzipLibrary();
-  bench.LibraryAgainstZlib();
-  bench.ArchiveGrowth();
+  if (wanted("zlib")) bench.LibraryAgainstZlib();
+  if (wanted("growth")) bench.ArchiveGrowth();
 
   std::printf("\n| Goal | Measured | Limit | Met |\n| --- | ---: | ---: | --- |\n");
   for (const Verdict& verdict : g_verdicts) {
-    std::printf("| %s | %.3g | %s | %s |\n", verdict.what.c_str(), verdict.value, verdict.goal.c_str(),
-                verdict.met ? "yes" : "NO");
+    if (verdict.measured) {
+      std::printf("| %s | %.3g | %s | %s |\n", verdict.what.c_str(), verdict.value, verdict.goal.c_str(),
+                  verdict.met ? "yes" : "NO");
+    } else {
+      std::printf("| %s | not measured: the localiser stopped early | %s | NO |\n", verdict.what.c_str(),
+                  verdict.goal.c_str());
+    }
   }
   return 0;
 }

@@ -13,6 +13,7 @@ class ArchiveFile final : public ArchiveReader {
   bool Open(const char* path);
   std::uint64_t size() const override { return size_; }
   bool ReadAt(std::uint64_t offset, void* buffer, std::size_t length) override;
+  const FileHandle& handle() const { return handle_; }
 
  private:
   FileHandle handle_;

@@ -1,9 +1,9 @@
 #include <type_traits>
 
 #include "archive_file.h"
+#include "directory_cache.h"
 #include "dunzip32.h"
 #include "member_data.h"
-#include "member_lookup.h"
 #include "member_path_forms.h"
 #include "output_file.h"
 #include "output_path.h"
@@ -27,7 +27,10 @@ extern "C" int __stdcall dunzip(UnzipCommand* command) {
   MemberPathForms memberPath;
   if (!memberPath.Convert(command->memberPath)) return kOutOfMemory;
   LocatedMember member;
-  if (const int result = LookUpMember(archive, memberPath.wanted(), &member); result != kExtracted) return result;
+  if (const int result = LookUpMemberCached(archive, command->archivePath, memberPath.wanted(), &member);
+      result != kExtracted) {
+    return result;
+  }
 
   OutputFile output;
   if (!output.Create(command->destinationFolder)) return kWriteFailed;

@@ -47,20 +47,32 @@ int LocateData(ArchiveReader& archive, const DirectoryLocation& location, Locate
 
 }  // namespace
 
-int LookUpMember(ArchiveReader& archive, const WantedName& wanted, LocatedMember* member) {
-  DirectoryLocation location;
-  if (const int result = ReadDirectoryLocation(archive, &location); result != kExtracted) return result;
-
+int ReadArchiveDirectory(ArchiveReader& archive, ArchiveDirectory* directory) {
+  directory->index = DirectoryIndex();
+  if (const int result = ReadDirectoryLocation(archive, &directory->location); result != kExtracted) return result;
   // LocateDirectory bounds the size; one byte more gives an empty directory a buffer too.
-  const auto directorySize = static_cast<std::size_t>(location.size);
-  HeapArray<std::uint8_t> directory(directorySize + 1);
-  if (!directory) return kOutOfMemory;
-  if (!archive.ReadAt(location.offset, directory.get(), directorySize)) return kReadFailed;
-  if (const int result =
-          ResultOf(FindMember(directory.get(), directorySize, location.entryCount, wanted, &member->entry));
-      result != kExtracted) {
+  const auto directorySize = static_cast<std::size_t>(directory->location.size);
+  directory->bytes = HeapArray<std::uint8_t>(directorySize + 1);
+  if (!directory->bytes) return kOutOfMemory;
+  return archive.ReadAt(directory->location.offset, directory->bytes.get(), directorySize) ? kExtracted : kReadFailed;
+}
+
+int LookUpMemberIn(ArchiveReader& archive, const ArchiveDirectory& directory, const WantedName& wanted,
+                   LocatedMember* member) {
+  const DirectoryLocation& location = directory.location;
+  const ZipStatus found = directory.index.built()
+                              ? directory.index.Find(wanted, &member->entry)
+                              : FindMember(directory.bytes.get(), static_cast<std::size_t>(location.size),
+                                           location.entryCount, wanted, &member->entry);
+  if (const int result = ResultOf(found); result != kExtracted) {
     return result;
   }
   if (const int result = ResultOf(CheckMemberReadable(member->entry)); result != kExtracted) return result;
   return LocateData(archive, location, member);
+}
+
+int LookUpMember(ArchiveReader& archive, const WantedName& wanted, LocatedMember* member) {
+  ArchiveDirectory directory;
+  if (const int result = ReadArchiveDirectory(archive, &directory); result != kExtracted) return result;
+  return LookUpMemberIn(archive, directory, wanted, member);
 }

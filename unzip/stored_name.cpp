@@ -37,9 +37,15 @@ bool FindUnicodePath(const StoredName& stored, ExtraBlock* unicodeName) {
 
 }  // namespace
 
-bool StoredNameMatches(const StoredName& stored, const WantedName& wanted) {
-  if (stored.flags & kFlagUtf8Name) return Same(stored.name, stored.nameLength, wanted.utf8);
+ComparedName NameComparedBy(const StoredName& stored) {
+  if (stored.flags & kFlagUtf8Name) return {stored.name, stored.nameLength, true};
   ExtraBlock unicodeName;
-  if (FindUnicodePath(stored, &unicodeName)) return Same(unicodeName.data, unicodeName.size, wanted.utf8);
-  return Same(stored.name, stored.nameLength, wanted.ansi) || Same(stored.name, stored.nameLength, wanted.oem);
+  if (FindUnicodePath(stored, &unicodeName)) return {unicodeName.data, unicodeName.size, true};
+  return {stored.name, stored.nameLength, false};
+}
+
+bool StoredNameMatches(const StoredName& stored, const WantedName& wanted) {
+  const ComparedName name = NameComparedBy(stored);
+  if (name.utf8) return Same(name.bytes, name.length, wanted.utf8);
+  return Same(name.bytes, name.length, wanted.ansi) || Same(name.bytes, name.length, wanted.oem);
 }

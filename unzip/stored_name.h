@@ -27,5 +27,15 @@ struct StoredName {
 
 constexpr std::uint16_t kFlagUtf8Name = 0x0800;
 
+// The bytes an entry is compared by: its name, or the UTF-8 name of its Unicode
+// path extra field; utf8 says whether they are compared with the path's UTF-8
+// form or with its ANSI and OEM forms.
+struct ComparedName {
+  const std::uint8_t* bytes;
+  std::size_t length;
+  bool utf8;
+};
+ComparedName NameComparedBy(const StoredName& stored);
+
 // SameMemberName with the stored name in the encoding described above.
 bool StoredNameMatches(const StoredName& stored, const WantedName& wanted);

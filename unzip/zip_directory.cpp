@@ -178,21 +178,30 @@ ZipStatus LocateDirectory(const std::uint8_t* tail, std::size_t tailSize, std::u
   return PlaceDirectory(end, tailStart + at, location);
 }
 
+bool ReadEntryName(const std::uint8_t* directory, std::size_t directorySize, std::size_t at, StoredName* name,
+                   std::size_t* next) {
+  if (at > directorySize || directorySize - at < kDirectoryEntrySize) return false;
+  const std::uint8_t* header = directory + at;
+  if (ReadUint32(header) != kDirectoryEntrySignature) return false;
+  const std::size_t nameLength = ReadUint16(header + 28);
+  const std::size_t extraSize = ReadUint16(header + 30);
+  const std::size_t entrySize = kDirectoryEntrySize + nameLength + extraSize + ReadUint16(header + 32);
+  if (directorySize - at < entrySize) return false;
+  *name = {ReadUint16(header + 8), header + kDirectoryEntrySize, nameLength, header + kDirectoryEntrySize + nameLength,
+           extraSize};
+  *next = at + entrySize;
+  return true;
+}
+
 ZipStatus FindMember(const std::uint8_t* directory, std::size_t directorySize, std::uint64_t entryCount,
                      const WantedName& wanted, MemberEntry* member) {
   std::size_t at = 0;
   for (std::uint64_t entry = 0; entry < entryCount; ++entry) {
-    if (directorySize - at < kDirectoryEntrySize) return ZipStatus::kCorrupt;
-    const std::uint8_t* header = directory + at;
-    if (ReadUint32(header) != kDirectoryEntrySignature) return ZipStatus::kCorrupt;
-    const std::size_t nameLength = ReadUint16(header + 28);
-    const std::size_t extraSize = ReadUint16(header + 30);
-    const std::size_t entrySize = kDirectoryEntrySize + nameLength + extraSize + ReadUint16(header + 32);
-    if (directorySize - at < entrySize) return ZipStatus::kCorrupt;
-    const StoredName name{ReadUint16(header + 8), header + kDirectoryEntrySize, nameLength,
-                          header + kDirectoryEntrySize + nameLength, extraSize};
-    if (StoredNameMatches(name, wanted)) return ReadEntry(header, nameLength, extraSize, member);
-    at += entrySize;
+    StoredName name;
+    std::size_t next = 0;
+    if (!ReadEntryName(directory, directorySize, at, &name, &next)) return ZipStatus::kCorrupt;
+    if (StoredNameMatches(name, wanted)) return ReadEntry(directory + at, name.nameLength, name.extraSize, member);
+    at = next;
   }
   return ZipStatus::kNotFound;
 }

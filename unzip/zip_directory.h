@@ -55,6 +55,11 @@ struct MemberEntry {
 constexpr std::uint16_t kMethodStored = 0;
 constexpr std::uint16_t kMethodDeflated = 8;
 
+// The entry at offset at of the directory: its name as stored and where the next
+// entry begins. False when it is no directory entry or runs past the directory.
+bool ReadEntryName(const std::uint8_t* directory, std::size_t directorySize, std::size_t at, StoredName* name,
+                   std::size_t* next);
+
 // The first entry whose name matches the wanted name (StoredNameMatches).
 // kNotFound when no entry has that name; kCorrupt when an entry runs past the
 // directory or lacks a zip64 value that its 32-bit fields announce.

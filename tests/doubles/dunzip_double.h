@@ -9,7 +9,7 @@
 
 constexpr int kRecordLength = 142;
 constexpr int kRecordedTextCapacity = 1024;
-constexpr int kMaxRecordedCalls = 64;
+constexpr int kMaxRecordedCalls = 2048;
 constexpr int kMaxScriptedResults = 64;
 
 // The record's pointer fields whose texts are copied: archive path, the text at
