@@ -164,6 +164,8 @@ class Bench {
   // What the localiser does besides dunzip for a section of keys whose members
   // are all found on the first attempt: the set-up, the key list, and for each key
   // one value read and one existence test of the alternative archive.
+  // The working environment and the language code, as the localiser sets them up.
+  void SetUpCalls() const;
   void LocaliserPlatformCalls(const std::string& section, int keys) const;
   // The set-up calls for real, then the per-key calls answered instantly: what
   // the localiser calls while its own code is measured.
@@ -200,7 +202,7 @@ void Bench::FixedCost() {
               costs[0].cpuMs / costs[1].cpuMs);
 }
 
-void Bench::InstantPlatformCalls(const std::string& section, int keys) const {
+void Bench::SetUpCalls() const {
   SetCurrentDirectoryA(folders_.script.c_str());
   char current[MAX_PATH];
   GetCurrentDirectoryA(sizeof current, current);
@@ -214,6 +216,10 @@ void Bench::InstantPlatformCalls(const std::string& section, int keys) const {
   GetSystemDirectoryA(systemFolder, 255);
   char language[8];
   GetProfileStringA("intl", "sLanguage", "eng", language, sizeof language);
+}
+
+void Bench::InstantPlatformCalls(const std::string& section, int keys) const {
+  SetUpCalls();
   const auto dunzip = reinterpret_cast<DunzipEntry>(
       reinterpret_cast<void*>(DunzipThatExtractsNothing(LoadNothing("DUNZIP32.DLL"), "dunzip")));
   char keyList[500];
@@ -244,7 +250,7 @@ double Bench::OwnCode(const std::string& section, int keys, const std::string& a
   ImportPatch find(localiser_, "KERNEL32.dll", "FindFirstFileA", AsReplacement(&NoFileFound));
   ImportPatch load(localiser_, "KERNEL32.dll", "LoadLibraryA", AsReplacement(&LoadNothing));
   ImportPatch entry(localiser_, "KERNEL32.dll", "GetProcAddress", AsReplacement(&DunzipThatExtractsNothing));
-  ImportPatch free(localiser_, "KERNEL32.dll", "FreeLibrary", AsReplacement(&FreeNothing));
+  ImportPatch unload(localiser_, "KERNEL32.dll", "FreeLibrary", AsReplacement(&FreeNothing));
   const Side localiser{[&] {
     for (int run = 0; run < kRuns; ++run) startLocaliser_(arguments.c_str());
   }};
@@ -256,19 +262,7 @@ double Bench::OwnCode(const std::string& section, int keys, const std::string& a
 }
 
 void Bench::LocaliserPlatformCalls(const std::string& section, int keys) const {
-  SetCurrentDirectoryA(folders_.script.c_str());
-  char current[MAX_PATH];
-  GetCurrentDirectoryA(sizeof current, current);
-  const char variable[] = {'=', current[0], ':', '\0'};
-  SetEnvironmentVariableA(variable, current);
-  const char drive[] = {folders_.script[0], ':', '\0'};
-  SetCurrentDirectoryA(drive);
-  char windowsFolder[256];
-  char systemFolder[256];
-  GetWindowsDirectoryA(windowsFolder, 255);
-  GetSystemDirectoryA(systemFolder, 255);
-  char language[8];
-  GetProfileStringA("intl", "sLanguage", "eng", language, sizeof language);
+  SetUpCalls();
 
   const std::string script = ScriptFile("MERAVINT.INI");
   static char keyList[64 * 1024];
