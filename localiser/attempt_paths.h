@@ -8,8 +8,8 @@
 // An archive path longer than this could not be opened through the ANSI
 // interface anyway.
 constexpr std::size_t kArchivePathCapacity = 260;
-// Every member path the script can give: the language code (19), the sub-folder
-// and the key, which share the 499-character value and the 500-byte key list.
+// The language code (19), a sub-folder and a key of some 500 characters each; an
+// entry whose member path needs more is skipped, never cut.
 constexpr std::size_t kMemberPathCapacity = 1024;
 // Every folder a keyword gives: the installation folder (255), or the System
 // folder (254) with its driver sub-folder.

@@ -5,6 +5,7 @@
 #include "attempt_paths.h"
 #include "file_entry.h"
 #include "result_reaction.h"
+#include "script_reads.h"
 #include "text.h"
 #include "unzip_binding.h"
 #include "unzip_command_filling.h"
@@ -14,8 +15,6 @@ namespace {
 UnzipCommand g_command;
 // Offset 12 of the record points here; the localiser itself never touches it.
 char g_emptyText[256];
-
-constexpr std::size_t kKeyListCapacity = 500;
 
 bool FileExists(const char* path) {
   WIN32_FIND_DATAA data;
@@ -28,7 +27,7 @@ bool FileExists(const char* path) {
 // The disk prompt; true when the user answered OK.
 bool AskForDisk(const char* label, const char* archivePath, const char* memberPath) {
   // wsprintfA writes at most 1024 characters, so these buffers can't overflow; a
-  // caption with a very long member path is cut there, which only shows less.
+  // very long label or member path is cut there, which only shows less.
   char text[1025];
   char caption[1025];
   wsprintfA(text, "%s %s %s", "Please insert", label, "in source drive");
@@ -37,15 +36,18 @@ bool AskForDisk(const char* label, const char* archivePath, const char* memberPa
 }
 
 // The archive of this attempt: an alternative archive present in the archive
-// folder wins, whatever the switches say. False when no usable path fits.
+// folder wins, whatever the switches say. An empty alternative names no file, so
+// the bare archive folder is never tested nor used. False when no usable path fits.
 bool BuildArchivePath(char (&archivePath)[kArchivePathCapacity], const char* archiveFolder, const FileEntry& entry,
                       const KeySwitches& switches) {
+  const bool alternativeNamed = entry.alternativeArchiveName[0] != '\0';
   char alternativePath[kArchivePathCapacity];
-  if (JoinPath(alternativePath, archiveFolder, entry.alternativeArchiveName) && FileExists(alternativePath)) {
+  if (alternativeNamed && JoinPath(alternativePath, archiveFolder, entry.alternativeArchiveName) &&
+      FileExists(alternativePath)) {
     return CopyText(archivePath, alternativePath);
   }
-  const char* name = switches.useAlternativeArchive ? entry.alternativeArchiveName : entry.archiveName;
-  return JoinPath(archivePath, archiveFolder, name);
+  const bool useAlternative = switches.useAlternativeArchive && alternativeNamed;
+  return JoinPath(archivePath, archiveFolder, useAlternative ? entry.alternativeArchiveName : entry.archiveName);
 }
 
 }  // namespace
@@ -57,23 +59,23 @@ int ExtractSectionFiles(const char* sectionName, const char* archiveFolder, cons
   InitUnzipCommand(g_command);
   char destinationFolder[kDestinationCapacity];
   if (!CopyText(destinationFolder, installationFolder)) return 0;
-  char keyList[kKeyListCapacity];
-  GetPrivateProfileStringA(sectionName, nullptr, "", keyList, sizeof keyList, scriptPath);
+  ReadBuffer keyList;
+  const std::size_t keyListLength = ReadKeyList(keyList, sectionName, scriptPath);
+  ReadBuffer value;
 
   KeySwitches switches{};
   std::size_t keyPosition = 0;
-  while (keyPosition < kKeyListCapacity && keyList[keyPosition] != '\0') {
-    const char* key = keyList + keyPosition;
-    char value[kValueCapacity];
-    GetPrivateProfileStringA(sectionName, key, "", value, sizeof value, scriptPath);
-    const FileEntry entry = SplitFileEntry(value);
-
+  while (const char* key = KeyAt(keyList.text(), keyListLength, keyPosition)) {
+    // A value too long to read whole and an entry that names no archive are
+    // skipped before anything of the run changes. An entry whose paths can't be
+    // built whole is skipped too: a cut path would name another file.
+    const bool readWhole = ReadValue(value, sectionName, key, scriptPath);
+    const FileEntry entry = SplitFileEntry(value.text(), value.size());
     char archivePath[kArchivePathCapacity];
     char memberPath[kMemberPathCapacity];
     const char* memberFolder = switches.useFallbackFolder ? entry.fallbackFolder : languageCode;
-    // An entry whose paths can't be built whole is skipped: a cut path would name
-    // another file.
     const bool usable =
+        readWhole && entry.archiveName[0] != '\0' &&
         UpdateDestinationFolder(destinationFolder, entry.destinationKeyword, folders) != DestinationUpdate::kTooLong &&
         BuildArchivePath(archivePath, archiveFolder, entry, switches) &&
         BuildMemberPath(memberPath, memberFolder, entry.subFolder, key);
@@ -86,7 +88,7 @@ int ExtractSectionFiles(const char* sectionName, const char* archiveFolder, cons
     }
     if (next == NextStep::kDiskPrompt && !AskForDisk(promptLabel, archivePath, memberPath)) return -2;
     if (next == NextStep::kNextKey) {
-      keyPosition += BoundedLength(key, kKeyListCapacity - keyPosition) + 1;
+      keyPosition += BoundedLength(key, keyListLength - keyPosition) + 1;
       switches = KeySwitches{};
     }
   }

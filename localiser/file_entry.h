@@ -4,11 +4,9 @@
 
 #include <cstddef>
 
-constexpr std::size_t kValueCapacity = 500;
-
 struct FileEntry {
-  const char* archiveName;
-  const char* alternativeArchiveName;  // "NULL" for none
+  const char* archiveName;             // "" names no archive
+  const char* alternativeArchiveName;  // "NULL" or "" for none
   const char* subFolder;               // "NULL" in any letter case for none
   const char* fallbackFolder;
   const char* destinationKeyword;
@@ -18,6 +16,10 @@ struct FileEntry {
   const char* alternativeDiskLabel;
 };
 
-// Splits the value in place; the fields point into it, missing ones are "" and
-// whatever follows the ninth is ignored.
-FileEntry SplitFileEntry(char (&value)[kValueCapacity]);
+// Splits the value (a text in a buffer of size bytes) in place; the fields point
+// into it, missing ones are "" and whatever follows the ninth is ignored.
+FileEntry SplitFileEntry(char* value, std::size_t size);
+
+// Whether the ladder has an alternative archive to move to: "NULL" (exactly, in
+// upper case) and an empty field name none.
+bool NamesAlternativeArchive(const FileEntry& entry);

@@ -1,10 +1,8 @@
 #include "result_reaction.h"
 
-#include "text.h"
-
 NextStep ReactToResult(int result, const FileEntry& entry, KeySwitches& switches, const char** promptLabel) {
   if (result == kMemberNotInArchive) {
-    if (!Equals(entry.alternativeArchiveName, "NULL") && !switches.useAlternativeArchive) {
+    if (NamesAlternativeArchive(entry) && !switches.useAlternativeArchive) {
       switches.useAlternativeArchive = true;
       return NextStep::kSameKey;
     }

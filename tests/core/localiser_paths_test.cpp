@@ -4,28 +4,29 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "attempt_paths.h"
 #include "file_entry.h"
 
 TEST(SplitFileEntry, ReadsNineFieldsAndNothingPastTheValue) {
-  char value[kValueCapacity];
-  std::memset(value, 'v', sizeof value);
-  value[sizeof value - 1] = '\0';
+  // A value as long as a grown read holds, in a block of exactly its size.
+  std::vector<char> value(3000, 'v');
+  value.back() = '\0';
   value[0] = 'a';
   value[1] = ',';
-  const FileEntry full = SplitFileEntry(value);
+  const FileEntry full = SplitFileEntry(value.data(), value.size());
   EXPECT_STREQ(full.archiveName, "a");
-  EXPECT_EQ(std::strlen(full.alternativeArchiveName), sizeof value - 3);
+  EXPECT_EQ(std::strlen(full.alternativeArchiveName), value.size() - 3);
   EXPECT_STREQ(full.alternativeDiskLabel, "");
 
-  char ten[kValueCapacity] = "1,2,3,4,5,6,7,8,9,10";
-  const FileEntry entry = SplitFileEntry(ten);
+  char ten[] = "1,2,3,4,5,6,7,8,9,10";
+  const FileEntry entry = SplitFileEntry(ten, sizeof ten);
   EXPECT_STREQ(entry.fallbackFolder, "4");
   EXPECT_STREQ(entry.alternativeDiskLabel, "9");
 }
 
-TEST(BuildMemberPath, HoldsTheLongestPathTheScriptCanGiveAndRefusesMore) {
+TEST(BuildMemberPath, HoldsLongPathsWholeAndRefusesMore) {
   char path[kMemberPathCapacity];
   const std::string folder19(19, 'l');
   const std::string subFolder(497, 's');

@@ -15,6 +15,7 @@ struct ScriptedCall {
 ScriptedCall g_script[kMaxScriptedResults];
 RecordedCall g_log[kMaxRecordedCalls];
 int g_callCount;
+DoubleAnswerFn g_answer;
 
 void CopyText(const std::uint8_t* record, int offset, RecordedText& out) {
   const char* text;
@@ -38,6 +39,8 @@ void __cdecl DoubleScript(int call, int result, int writeOffset, std::int32_t wr
   if (call >= 0 && call < kMaxScriptedResults) g_script[call] = {result, writeOffset, writeValue};
 }
 
+void __cdecl DoubleAnswerWith(DoubleAnswerFn answer) { g_answer = answer; }
+
 int __cdecl DoubleCallCount() { return g_callCount; }
 
 bool __cdecl DoubleGetCall(int call, RecordedCall* out) {
@@ -53,6 +56,7 @@ int WINAPI dunzip(std::uint8_t* record) {
     std::memcpy(entry.record, record, kRecordLength);
     for (int i = 0; i < kTextFieldCount; ++i) CopyText(record, kTextFieldOffsets[i], entry.texts[i]);
   }
+  if (g_answer != nullptr) return g_answer(record);
   if (call >= kMaxScriptedResults) return 0;
   const ScriptedCall& scripted = g_script[call];
   if (scripted.writeOffset >= 0 && scripted.writeOffset <= kRecordLength - 4) {

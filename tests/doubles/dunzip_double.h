@@ -9,7 +9,7 @@
 
 constexpr int kRecordLength = 142;
 constexpr int kRecordedTextCapacity = 1024;
-constexpr int kMaxRecordedCalls = 64;
+constexpr int kMaxRecordedCalls = 2048;
 constexpr int kMaxScriptedResults = 64;
 
 // The record's pointer fields whose texts are copied: archive path, the text at
@@ -36,4 +36,8 @@ using DoubleScriptFn = void(__cdecl*)(int call, int result, int writeOffset, std
 using DoubleCallCountFn = int(__cdecl*)();
 // Copies call `call` of the log; false when there is no such call in it.
 using DoubleGetCallFn = bool(__cdecl*)(int call, RecordedCall* out);
+// From now on every call is answered by the test's function, which sees the
+// record as the localiser passed it (nullptr: back to the scripted results).
+using DoubleAnswerFn = int(__cdecl*)(const std::uint8_t* record);
+using DoubleAnswerWithFn = void(__cdecl*)(DoubleAnswerFn answer);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -157,4 +158,25 @@ TEST_F(LocaliserEndToEndTest, CancelAtTheDiskPromptEndsTheRunBeforeTheLaterKeys)
   EXPECT_EQ(prompts.shown()[0].text, "Please insert Disk 2 in source drive");
   EXPECT_EQ(prompts.shown()[0].caption, archiveFolder_ + "\\DISK2.ZIP:deu\\drv\\PRINTER.DLL");
   EXPECT_EQ(NamesIn(installationFolder_), std::vector<std::string>{});
+}
+
+TEST_F(LocaliserEndToEndTest, InstallsEveryFileOfASectionOfThreeHundredKeys) {
+  PutArchiveInPlace("MANY.ZIP");
+  DiskPromptDouble prompts(meravint_, NoDiskExpected);
+  std::string lines;
+  std::vector<std::string> names;
+  for (int number = 1; number <= 300; ++number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "LOCALISED_FILE_%03d.TXT", number);
+    names.push_back(name);
+    lines += names.back() + "=MANY.ZIP,NULL,many,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n";
+  }
+
+  EXPECT_EQ(RunSection(lines), 0);
+
+  EXPECT_EQ(NamesIn(installationFolder_), names);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    ExpectSameFile(installationFolder_ + "\\" + name, "many\\DEU\\many\\" + name);
+  }
 }

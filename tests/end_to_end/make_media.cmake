@@ -1,6 +1,6 @@
 # Lays out the files of a small installation medium and packs them with zip as
 # a driver's medium holds them: language and fall-back folders, an alternative
-# archive and one cut short.
+# archive, one cut short and one for a long section.
 #   cmake -DZIP=zip -DMEDIA=<folder> -DDRIVER=<a real DLL> -P make_media.cmake
 file(REMOVE_RECURSE ${MEDIA})
 set(main ${MEDIA}/main)
@@ -24,6 +24,22 @@ file(WRITE ${alternative}/DEU/drv/PRINTER.DLL "The driver of the alternative arc
 
 file(WRITE ${broken}/DEU/BROKEN.TXT "${help}")
 
+# A section of 300 files: more key names than one 500-byte read holds. Each file
+# differs from the others in its name, its length and its bytes.
+set(many ${MEDIA}/many)
+set(many_files "")
+foreach(number RANGE 1 300)
+  string(LENGTH "00${number}" length)
+  math(EXPR start "${length} - 3")
+  string(SUBSTRING "00${number}" ${start} 3 padded)
+  set(text "")
+  foreach(line RANGE 0 ${number})
+    string(APPEND text "Localised file ${padded}, line ${line}.\r\n")
+  endforeach()
+  file(WRITE ${many}/DEU/many/LOCALISED_FILE_${padded}.TXT "${text}")
+  list(APPEND many_files DEU/many/LOCALISED_FILE_${padded}.TXT)
+endforeach()
+
 function(zip folder archive level)
   execute_process(COMMAND ${ZIP} -q -X ${level} ${archive} ${ARGN} WORKING_DIRECTORY ${folder}
                   COMMAND_ERROR_IS_FATAL ANY)
@@ -33,6 +49,7 @@ zip(${main} ${MEDIA}/MAIN.ZIP -9 DEU/drv/PRINTER.DLL ENG/drv/PRINTER.DLL ENG/drv
     DEU/MVE2E_WINDOWS.INI)
 zip(${main} ${MEDIA}/MAIN.ZIP -0 DEU/LIESMICH.TXT)
 zip(${alternative} ${MEDIA}/ALT.ZIP -9 DEU/drv/EXTRA.DLL DEU/drv/PRINTER.DLL)
+zip(${many} ${MEDIA}/MANY.ZIP -9 ${many_files})
 
 # The first half of a real archive: its end record and directory are missing.
 zip(${broken} ${MEDIA}/whole.zip -9 DEU/BROKEN.TXT)

@@ -49,7 +49,8 @@ void LocaliserTest::InstallDouble() {
   script_ = ProcAddress<DoubleScriptFn>(double_, "DoubleScript");
   callCount_ = ProcAddress<DoubleCallCountFn>(double_, "DoubleCallCount");
   getCall_ = ProcAddress<DoubleGetCallFn>(double_, "DoubleGetCall");
-  ASSERT_TRUE(reset_ && script_ && callCount_ && getCall_) << "the double lacks its control functions";
+  answerWith_ = ProcAddress<DoubleAnswerWithFn>(double_, "DoubleAnswerWith");
+  ASSERT_TRUE(reset_ && script_ && callCount_ && getCall_ && answerWith_) << "the double lacks its control functions";
 }
 
 void LocaliserTest::InstallDoubleWithoutEntry() {
@@ -78,6 +79,8 @@ std::string LocaliserTest::Expand(std::string text) const {
 }
 
 void LocaliserTest::ResetDouble() { reset_(); }
+
+void LocaliserTest::AnswerWith(DoubleAnswerFn answer) { answerWith_(answer); }
 
 void LocaliserTest::Script(int call, int result, int writeOffset, std::int32_t writeValue) {
   script_(call, result, writeOffset, writeValue);

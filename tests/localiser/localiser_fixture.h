@@ -48,6 +48,7 @@ class LocaliserTest : public ::testing::Test {
   std::string Expand(std::string text) const;
 
   void ResetDouble();
+  void AnswerWith(DoubleAnswerFn answer);
   void Script(int call, int result, int writeOffset = -1, std::int32_t writeValue = 0);
   std::vector<Call> Calls();
 
@@ -64,6 +65,7 @@ class LocaliserTest : public ::testing::Test {
   DoubleScriptFn script_ = nullptr;
   DoubleCallCountFn callCount_ = nullptr;
   DoubleGetCallFn getCall_ = nullptr;
+  DoubleAnswerWithFn answerWith_ = nullptr;
 };
 
 std::string DoubleDllPath();
