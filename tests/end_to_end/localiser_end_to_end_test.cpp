@@ -1,6 +1,8 @@
 // MERAVINT.DLL with our DUNZIP32.DLL beside its script, on archives made with
 // zip: the files arrive byte-exact where the script sends them, and the
 // localiser's ladder and disk prompt react to the library's real results.
+#include "localiser_end_to_end.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -8,19 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "built_files.h"
 #include "disk_prompt_double.h"
 #include "files.h"
-#include "localiser/meravint.h"
-#include "proc_address.h"
-#include "scoped_language.h"
 #include "system_folders.h"
-#include "temp_folder.h"
 
 namespace {
-
-// A file of the medium as zip packed it, or an archive made from them.
-std::string Media(const std::string& relative) { return WinePathOf(MEDIA_FOLDER) + "\\" + relative; }
 
 // A file the run places outside the test's own folders, removed before and after.
 class PlacedOutside {
@@ -31,48 +25,6 @@ class PlacedOutside {
 
  private:
   std::string path_;
-};
-
-class LocaliserEndToEndTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    meravint_ = LoadLibraryA(WinePathOf(MERAVINT_DLL).c_str());
-    ASSERT_NE(meravint_, nullptr);
-    startLocaliser_ = ProcAddress<StartLocaliserFn>(meravint_, "StartLocaliser");
-    ASSERT_NE(startLocaliser_, nullptr);
-    for (const std::string* folder : {&scriptFolder_, &archiveFolder_, &installationFolder_}) CreateFolders(*folder);
-    ASSERT_TRUE(CopyFileA(WinePathOf(DUNZIP32_DLL).c_str(), (scriptFolder_ + "\\DUNZIP32.DLL").c_str(), FALSE));
-  }
-
-  void TearDown() override {
-    if (meravint_ != nullptr) FreeLibrary(meravint_);
-  }
-
-  void PutArchiveInPlace(const std::string& name) {
-    ASSERT_TRUE(CopyFileA(Media(name).c_str(), (archiveFolder_ + "\\" + name).c_str(), FALSE)) << name;
-  }
-
-  int RunSection(const std::string& lines) {
-    WriteTextFile(scriptFolder_ + "\\MERAVINT.INI", "[Drivers]\r\n" + lines);
-    const std::string arguments = "Drivers," + scriptFolder_ + "," + archiveFolder_ + "," + installationFolder_;
-    return startLocaliser_(arguments.c_str());
-  }
-
-  // The installed file holds exactly the bytes of the medium's file.
-  void ExpectSameFile(const std::string& installed, const std::string& original) {
-    ASSERT_TRUE(FileExists(installed)) << installed << " did not arrive";
-    const std::string bytes = ReadTextFile(installed);
-    EXPECT_FALSE(bytes.empty());
-    EXPECT_TRUE(bytes == ReadTextFile(Media(original))) << installed << " differs from " << original;
-  }
-
-  ScopedLanguage language_{"deu"};
-  TempFolder root_;
-  std::string scriptFolder_ = root_.Join("SRC");
-  std::string archiveFolder_ = root_.Join("ARC");
-  std::string installationFolder_ = root_.Join("DEST");
-  HMODULE meravint_ = nullptr;
-  StartLocaliserFn startLocaliser_ = nullptr;
 };
 
 int NoDiskExpected(const ShownPrompt& prompt) {
