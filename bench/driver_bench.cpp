@@ -75,8 +75,9 @@ void NotMeasured(const std::string& what, const std::string& goal) {
 }
 
 std::string Figure(const Cost& cost) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%9.1f ms (wall %8.1f)", cost.cpuMs, cost.wallMs);
+  char text[96];
+  std::snprintf(text, sizeof text, "%9.1f ms (thread %7.1f, server %6.1f; wall %8.1f)", cost.cpuMs, cost.threadMs,
+                cost.serverMs, cost.wallMs);
   return text;
 }
 
@@ -96,6 +97,44 @@ HANDLE WINAPI CountedFindFirst(LPCSTR path, LPWIN32_FIND_DATAA data) {
   ++g_existenceTests;
   return g_realFindFirst(path, data);
 }
+
+// Instant answers for measuring the localiser's own code: the profile reads
+// answered from memory as the platform answers them, no alternative archive, and
+// a dunzip that extracts nothing.
+struct ProfileAnswers {
+  std::string keyList;  // every key with its NUL, then the closing NUL
+  std::string value;
+} g_answers;
+
+DWORD WINAPI AnsweredProfileRead(LPCSTR, LPCSTR key, LPCSTR, LPSTR out, DWORD size, LPCSTR) {
+  if (key != nullptr) {
+    const DWORD length = static_cast<DWORD>(g_answers.value.size()) < size - 1 ? g_answers.value.size() : size - 1;
+    std::memcpy(out, g_answers.value.data(), length);
+    out[length] = '\0';
+    return length;
+  }
+  if (g_answers.keyList.size() <= size) {
+    std::memcpy(out, g_answers.keyList.data(), g_answers.keyList.size());
+    return static_cast<DWORD>(g_answers.keyList.size()) - 1;
+  }
+  // A list that does not fit is cut, with two NULs at the end of the buffer.
+  std::memcpy(out, g_answers.keyList.data(), size - 2);
+  out[size - 2] = out[size - 1] = '\0';
+  return size - 2;
+}
+
+HANDLE WINAPI NoFileFound(LPCSTR, LPWIN32_FIND_DATAA) {
+  SetLastError(ERROR_FILE_NOT_FOUND);
+  return INVALID_HANDLE_VALUE;
+}
+
+int WINAPI ExtractNothing(UnzipCommand*) { return 0; }
+
+HMODULE WINAPI LoadNothing(LPCSTR) { return reinterpret_cast<HMODULE>(&g_answers); }
+FARPROC WINAPI DunzipThatExtractsNothing(HMODULE, LPCSTR) {
+  return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&ExtractNothing));
+}
+BOOL WINAPI FreeNothing(HMODULE) { return TRUE; }
 
 class Bench {
  public:
@@ -125,7 +164,15 @@ class Bench {
   // What the localiser does besides dunzip for a section of keys whose members
   // are all found on the first attempt: the set-up, the key list, and for each key
   // one value read and one existence test of the alternative archive.
+  // The working environment and the language code, as the localiser sets them up.
+  void SetUpCalls() const;
   void LocaliserPlatformCalls(const std::string& section, int keys) const;
+  // The set-up calls for real, then the per-key calls answered instantly: what
+  // the localiser calls while its own code is measured.
+  void InstantPlatformCalls(const std::string& section, int keys) const;
+  // The localiser with every call but the set-up answered instantly, against
+  // those calls alone: its own code per run.
+  double OwnCode(const std::string& section, int keys, const std::string& arguments);
   // The localiser's cost of one run; keys worked: how many it installed.
   Cost LocaliserRun(const std::string& section, int keys, int size, int* keysWorked);
 
@@ -155,7 +202,7 @@ void Bench::FixedCost() {
               costs[0].cpuMs / costs[1].cpuMs);
 }
 
-void Bench::LocaliserPlatformCalls(const std::string& section, int keys) const {
+void Bench::SetUpCalls() const {
   SetCurrentDirectoryA(folders_.script.c_str());
   char current[MAX_PATH];
   GetCurrentDirectoryA(sizeof current, current);
@@ -169,6 +216,53 @@ void Bench::LocaliserPlatformCalls(const std::string& section, int keys) const {
   GetSystemDirectoryA(systemFolder, 255);
   char language[8];
   GetProfileStringA("intl", "sLanguage", "eng", language, sizeof language);
+}
+
+void Bench::InstantPlatformCalls(const std::string& section, int keys) const {
+  SetUpCalls();
+  const auto dunzip = reinterpret_cast<DunzipEntry>(
+      reinterpret_cast<void*>(DunzipThatExtractsNothing(LoadNothing("DUNZIP32.DLL"), "dunzip")));
+  char keyList[500];
+  AnsweredProfileRead(section.c_str(), nullptr, "", keyList, sizeof keyList, "");
+  UnzipCommand command;
+  for (int i = 0; i < keys; ++i) {
+    char value[500];
+    AnsweredProfileRead(section.c_str(), "F0001", "", value, sizeof value, "");
+    WIN32_FIND_DATAA data;
+    NoFileFound("", &data);
+    dunzip(&command);
+  }
+  FreeNothing(nullptr);
+}
+
+double Bench::OwnCode(const std::string& section, int keys, const std::string& arguments) {
+  const std::string script = ScriptFile("MERAVINT.INI");
+  std::string keyList(64 * 1024, '\0');
+  const DWORD length =
+      GetPrivateProfileStringA(section.c_str(), nullptr, "", keyList.data(), keyList.size(), script.c_str());
+  g_answers.keyList = keyList.substr(0, length + 1);
+  char value[500];
+  GetPrivateProfileStringA(section.c_str(), "F0001", "", value, sizeof value, script.c_str());
+  g_answers.value = value;
+
+  constexpr int kRuns = 10;
+  ImportPatch profile(localiser_, "KERNEL32.dll", "GetPrivateProfileStringA", AsReplacement(&AnsweredProfileRead));
+  ImportPatch find(localiser_, "KERNEL32.dll", "FindFirstFileA", AsReplacement(&NoFileFound));
+  ImportPatch load(localiser_, "KERNEL32.dll", "LoadLibraryA", AsReplacement(&LoadNothing));
+  ImportPatch entry(localiser_, "KERNEL32.dll", "GetProcAddress", AsReplacement(&DunzipThatExtractsNothing));
+  ImportPatch unload(localiser_, "KERNEL32.dll", "FreeLibrary", AsReplacement(&FreeNothing));
+  const Side localiser{[&] {
+    for (int run = 0; run < kRuns; ++run) startLocaliser_(arguments.c_str());
+  }};
+  const Side callsAlone{[&] {
+    for (int run = 0; run < kRuns; ++run) InstantPlatformCalls(section, keys);
+  }};
+  const std::vector<Cost> costs = SideBySide(clock_, rounds_, {localiser, callsAlone});
+  return (costs[0].cpuMs - costs[1].cpuMs) / kRuns;
+}
+
+void Bench::LocaliserPlatformCalls(const std::string& section, int keys) const {
+  SetUpCalls();
 
   const std::string script = ScriptFile("MERAVINT.INI");
   static char keyList[64 * 1024];
@@ -231,7 +325,10 @@ Cost Bench::LocaliserRun(const std::string& section, int keys, int size, int* ke
   const int extracted = CountFiles(directOut);
   const std::vector<Cost> costs = SideBySide(clock_, rounds_, {localiser, direct, platform});
 
-  const double own = costs[0].cpuMs - costs[1].cpuMs - costs[2].cpuMs;
+  // What is left when the extractions and the platform calls are taken off, and
+  // the own code measured with every call answered instantly.
+  const double rest = costs[0].cpuMs - costs[1].cpuMs - costs[2].cpuMs;
+  const double own = OwnCode(section, installed, arguments);
   std::printf("\n-- %d keys, %d KiB deflated members (section %s)\n", keys, size, section.c_str());
   if (installed != keys || extracted != keys) {
     std::printf(
@@ -245,7 +342,9 @@ Cost Bench::LocaliserRun(const std::string& section, int keys, int size, int* ke
   std::printf("   dunzip alone, same records%s   x%.3f\n", Figure(costs[1]).c_str(), costs[0].cpuMs / costs[1].cpuMs);
   std::printf("   its platform calls        %s   %4.1f%% of the run\n", Figure(costs[2]).c_str(),
               100 * costs[2].cpuMs / costs[0].cpuMs);
-  std::printf("   its own code              %9.1f ms              %4.1f%% of the run, %.1f us per key\n", own,
+  std::printf("   the rest                  %9.1f ms              %4.1f%% of the run\n", rest,
+              100 * rest / costs[0].cpuMs);
+  std::printf("   its own code (calls answered instantly) %6.2f ms  %4.2f%% of the run, %.1f us per key\n", own,
               100 * own / costs[0].cpuMs, 1000 * own / installed);
   std::printf("   per key                   %9.2f ms\n", costs[0].cpuMs / installed);
   if (size == 64 && (keys == 50 || keys == 2000)) {
