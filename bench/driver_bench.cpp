@@ -16,7 +16,7 @@
 #include "cpu_clock.h"
 #include "import_patch.h"
 #include "localiser/meravint.h"
-#include "localiser/unzip_command_filling.h"
+#include "localiser/platform/unzip_command_filling.h"
 #include "proc_address.h"
 #include "side_by_side.h"
 #include "zlib_extract.h"

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "command_lookup.h"
-#include "dunzip32.h"
 #include "entry_findings.h"
 #include "file_presence.h"
 #include "key_ladder.h"
@@ -14,7 +13,8 @@
 #include "script_reads.h"
 #include "text.h"
 #include "unzip_command_filling.h"
-#include "working_environment.h"
+#include "unzip_results.h"
+#include "working_values.h"
 
 namespace {
 

@@ -2,9 +2,7 @@
 // platform before a run.
 #pragma once
 
-#include <cstddef>
-
-constexpr std::size_t kLanguageCodeCapacity = 20;
+#include "working_values.h"
 
 // Makes the folder current and records it as its drive's current directory in the
 // per-drive environment variable ("=C:"). False when a step failed.

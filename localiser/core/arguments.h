@@ -3,9 +3,7 @@
 // Pure C++: no Windows header, so that it also builds natively.
 #pragma once
 
-#include <cstddef>
-
-constexpr std::size_t kFieldCapacity = 256;
+#include "working_values.h"
 
 struct Arguments {
   char sectionName[kFieldCapacity];

@@ -1,6 +1,6 @@
 #include "command_line.h"
 
-#include "working_environment.h"
+#include "working_values.h"
 
 const char kUsage[] =
     "usage: meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME]... [--lang CODE]...\n"

@@ -1,0 +1,42 @@
+# Every file in a core/ folder is pure C++: it includes the standard library's
+# headers (which have no ".h") and headers of pure folders only, never a Windows
+# header, so that the core builds natively for the sanitizers and fuzzers.
+#   cmake -DSOURCE_DIR=<project> -P pure_folders.cmake
+cmake_minimum_required(VERSION 3.25)
+file(GLOB_RECURSE pure_files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*/core/*.h ${SOURCE_DIR}/*/core/*.cpp)
+list(FILTER pure_files EXCLUDE REGEX "^(build|tests)/")
+# Besides the core folders, common/ holds two pure headers every library shares.
+file(GLOB pure_headers ${SOURCE_DIR}/*/core/*.h)
+list(APPEND pure_headers ${SOURCE_DIR}/common/bounded_text.h ${SOURCE_DIR}/common/unzip_results.h)
+set(pure_names "")
+foreach(header ${pure_headers})
+  get_filename_component(name ${header} NAME)
+  list(APPEND pure_names ${name})
+endforeach()
+
+set(faults "")
+foreach(file ${pure_files})
+  file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line ${includes})
+    if(line MATCHES "<([^>]+)>")
+      if(CMAKE_MATCH_1 MATCHES "\\.h$")
+        list(APPEND faults "${file}: ${line}")
+      endif()
+    elseif(line MATCHES "\"([^\"]+)\"")
+      get_filename_component(name ${CMAKE_MATCH_1} NAME)
+      if(NOT name IN_LIST pure_names)
+        list(APPEND faults "${file}: ${line}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+list(LENGTH pure_files checked)
+if(checked EQUAL 0)
+  message(FATAL_ERROR "no file found in a core/ folder below ${SOURCE_DIR}")
+endif()
+if(faults)
+  list(JOIN faults "\n  " listed)
+  message(FATAL_ERROR "includes that are not pure in a core/ folder:\n  ${listed}")
+endif()
+message(STATUS "${checked} files in core/ folders include only pure headers")
