@@ -18,9 +18,9 @@ const OutcomeLook kLooks[kCellOutcomeCount] = {
     {"A", "o-alternative", "from the alternative archive", 0x56B4E9, 0x000000},
     {"D", "o-disk", "after a disk prompt", 0x009E73, 0x000000},
     {"X", "o-missing", "not installed", 0xD55E00, 0x000000},
-    {"S", "o-skipped", "skipped: no call of the unzip library", 0xCC79A7, 0x000000},
-    {"P", "o-prompt", "disk prompt: Cancel ends the run here", 0xE69F00, 0x000000},
-    {"&#8211;", "o-unreached", "not reached: the run ended earlier", 0xD9D9D9, 0x444444},
+    {"S", "o-skipped", "skipped by the localiser", 0xCC79A7, 0x000000},
+    {"P", "o-prompt", "asks for a disk, Cancel ends the run", 0xE69F00, 0x000000},
+    {"&#8211;", "o-unreached", "not reached, the run has ended", 0xD9D9D9, 0x444444},
 };
 
 bool IsInstalled(CellOutcome outcome) {
@@ -141,7 +141,9 @@ std::string PlaceOf(const MediumReport& report, const Finding& finding, std::siz
     return place;
   }
   std::string languages;
-  for (const std::string& language : ListedLanguages(finding.language)) {
+  std::size_t linked = 0;
+  const std::vector<std::string> listed = ListedLanguages(finding.language);
+  for (const std::string& language : listed) {
     std::size_t l = 0;
     while (l < section.runs.size() && section.runs[l].language != language) ++l;
     if (!languages.empty()) languages += ", ";
@@ -151,6 +153,11 @@ std::string PlaceOf(const MediumReport& report, const Finding& finding, std::siz
     }
     languages += Link(CellId(s, rows.front(), l), HtmlText(language));
     for (const std::size_t k : rows) (*numbersAt)[CellId(s, k, l)].push_back(number);
+    ++linked;
+  }
+  // Forty languages listed would bury the reason; the marked row shows them.
+  if (linked == listed.size() && linked == section.runs.size() && linked > 1) {
+    return place + " (" + Link(RowId(s, rows.front()), "every language") + ")";
   }
   return place + " (" + languages + ")";
 }
@@ -179,9 +186,19 @@ std::string FindingsNote(const std::vector<std::size_t>* numbers) {
   return note;
 }
 
-// The element's text, leading to its first finding when it has any.
-std::string MarkedText(const std::vector<std::size_t>* numbers, const std::string& html) {
-  return numbers == nullptr ? html : Link(FindingId(numbers->front()), html);
+// A cell's symbol, leading to its first finding when it has any (the tooltip
+// names them all).
+std::string MarkedSymbol(const std::vector<std::size_t>* numbers, const char* symbol) {
+  return numbers == nullptr ? symbol : Link(FindingId(numbers->front()), symbol);
+}
+
+// A name in a heading, followed by a link to each of its findings.
+std::string NameWithReferences(const std::vector<std::size_t>* numbers, const std::string& html) {
+  std::string named = "<span class=\"name\">" + html + "</span>";
+  if (numbers == nullptr) return named;
+  named += "<sup class=\"references\">";
+  for (const std::size_t number : *numbers) named += " " + Link(FindingId(number), std::to_string(number));
+  return named + "</sup>";
 }
 
 std::string StyleSheet() {
@@ -194,10 +211,10 @@ std::string StyleSheet() {
       ".verdict{display:inline-block;font-weight:bold;padding:3px 10px;border:2px solid currentColor;margin:4px 0}"
       ".verdict-0{color:#005A3C}.verdict-1{color:#8A5A00}.verdict-2{color:#A33A00}"
       ".facts th{text-align:left;padding-right:10px;font-weight:normal;color:#555}"
-      ".legend{display:grid;grid-template-columns:repeat(4,max-content);gap:4px 22px;list-style:none;padding:0;"
+      ".legend{display:grid;grid-template-columns:repeat(auto-fill,21em);gap:4px 16px;list-style:none;padding:0;"
       "margin:10px 0}"
-      ".legend li{display:flex;align-items:center;gap:6px}"
-      ".legend .swatch{display:inline-block;width:34px;line-height:22px;text-align:center;font-weight:bold}"
+      ".legend li{display:flex;align-items:center;gap:6px;white-space:nowrap}"
+      ".legend .swatch{display:inline-block;flex:none;width:34px;line-height:22px;text-align:center;font-weight:bold}"
       ".legend .count{color:#555}"
       ".note{color:#555;margin:4px 0 10px}"
       ".matrix{overflow:auto;max-height:80vh;max-width:100%;border:1px solid #bbb;display:inline-block}"
@@ -207,14 +224,16 @@ std::string StyleSheet() {
       ".matrix thead th.language{padding:4px 0;width:27px;min-width:27px;max-width:27px}"
       ".matrix thead th.language span{writing-mode:vertical-rl;transform:rotate(180deg);white-space:nowrap;"
       "font-family:'DejaVu Sans Mono',Consolas,monospace;font-size:12px}"
-      ".matrix th.key{position:sticky;left:0;z-index:1;text-align:left;max-width:22em;overflow-wrap:anywhere;"
+      ".matrix th.key{position:sticky;left:0;z-index:1;text-align:left;min-width:9em;max-width:22em;"
+      "overflow-wrap:anywhere;"
       "font-family:'DejaVu Sans Mono',Consolas,monospace;font-size:12px;border-right:1px solid #bbb}"
       ".matrix thead th.key{z-index:3;font-family:inherit;color:#555}"
       ".matrix tfoot th,.matrix tfoot td{border-top:1px solid #bbb;font-size:12px;text-align:center}"
       ".matrix tfoot th{text-align:left}.matrix tfoot td.zero{color:#999}.matrix tfoot td.some{font-weight:bold}"
       ".cell{width:27px;min-width:27px;height:21px;text-align:center;font-weight:bold;font-size:12px;"
       "border-right:1px solid #fff;border-bottom:1px solid #fff;padding:0;position:relative}"
-      ".cell a,.key a{color:inherit}"
+      ".cell "
+      "a{color:inherit;text-decoration:none}.references{font-size:10px;line-height:0;font-family:system-ui,sans-serif}"
       ".marked::after{content:'';position:absolute;right:0;bottom:0;border-style:solid;border-width:0 0 7px 7px;"
       "border-color:transparent transparent #000 transparent}"
       ":target{outline:3px solid #000;outline-offset:-3px}"
@@ -261,8 +280,8 @@ std::string Header(const MediumReport& report) {
             " <span class=\"count\">" + std::to_string(counts[o]) + "</span></li>\n";
   }
   html +=
-      "</ul>\n<p class=\"note\">A cell's tooltip names the archive and member; a cell or key with a corner mark "
-      "has a finding, and its text leads there.</p>\n</header>\n";
+      "</ul>\n<p class=\"note\">A cell's tooltip names the archive and member. A cell with a corner mark has a "
+      "finding, and its letter leads there; the numbers beside a key or section lead to theirs.</p>\n</header>\n";
   return html;
 }
 
@@ -272,14 +291,14 @@ std::string CellHtml(const MediumReport& report, const Placement& placement, con
   const std::vector<std::size_t>* numbers = NumbersAt(placement, id);
   const std::string title = key.key + " in " + run.language + ": " + OutcomeText(report, key, cancelledAt);
   return "<td id=\"" + id + "\" class=\"cell " + look.name + (numbers ? " marked" : "") + "\" title=\"" +
-         HtmlText(title + FindingsNote(numbers)) + "\">" + MarkedText(numbers, look.symbol) + "</td>";
+         HtmlText(title + FindingsNote(numbers)) + "\">" + MarkedSymbol(numbers, look.symbol) + "</td>";
 }
 
 std::string SectionHtml(const MediumReport& report, const Placement& placement, std::size_t s) {
   const SectionReport& section = report.sections[s];
   const std::vector<std::size_t>* sectionNumbers = NumbersAt(placement, SectionId(s));
   std::string html = "<section id=\"" + SectionId(s) + "\">\n<h2>" +
-                     MarkedText(sectionNumbers, "[" + HtmlText(section.name) + "]") + "</h2>\n";
+                     NameWithReferences(sectionNumbers, "[" + HtmlText(section.name) + "]") + "</h2>\n";
   const std::vector<KeyReport>* rows = RowsOf(section);
   if (rows == nullptr || rows->empty())
     return html + "<p class=\"note\">No keys: nothing is installed.</p>\n</section>\n";
@@ -310,9 +329,8 @@ std::string SectionHtml(const MediumReport& report, const Placement& placement, 
   for (std::size_t k = 0; k < rows->size(); ++k) {
     const std::string rowId = RowId(s, k);
     const std::vector<std::size_t>* keyNumbers = NumbersAt(placement, rowId);
-    html += "<tr id=\"" + rowId + "\"><th class=\"key" + (keyNumbers ? " marked" : "") + "\" scope=\"row\"" +
-            (keyNumbers ? " title=\"" + HtmlText(FindingsNote(keyNumbers).substr(1)) + "\"" : "") + ">" +
-            MarkedText(keyNumbers, HtmlText((*rows)[k].key)) + "</th>";
+    html += "<tr id=\"" + rowId + "\"><th class=\"key\" scope=\"row\">" +
+            NameWithReferences(keyNumbers, HtmlText((*rows)[k].key)) + "</th>";
     for (std::size_t l = 0; l < section.runs.size(); ++l) {
       const LanguageRun& run = section.runs[l];
       if (k >= run.keys.size()) {
@@ -344,8 +362,8 @@ std::string FindingsHtml(const Placement& placement) {
             std::to_string(at - first) + ")</h3>\n<ol start=\"" + std::to_string(first + 1) + "\">\n";
     for (std::size_t i = first; i < at; ++i) {
       const PlacedFinding& placed = placement.findings[i];
-      html += "<li id=\"" + FindingId(placed.number) + "\"><span class=\"grade-" + name + "\">" + name + "</span> " +
-              placed.place + ": " + HtmlText(placed.finding->reason) + "</li>\n";
+      html += "<li class=\"finding\" id=\"" + FindingId(placed.number) + "\"><span class=\"grade-" + name + "\">" +
+              name + "</span> " + placed.place + ": " + HtmlText(placed.finding->reason) + "</li>\n";
     }
     html += "</ol>\n";
   }

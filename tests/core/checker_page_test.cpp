@@ -68,6 +68,7 @@ MediumReport SampleReport() {
       {Grade::kWarning, "Printer", "FONTS.DAT", std::string("eng, ") + kHostileLanguage, "needs another disk"},
       {Grade::kError, "Empty", "", "", "the section is not in the script or has no keys"},
       {Grade::kWarning, "Printer", "HELP.TXT", "FRA", "a language the page has no column for"},
+      {Grade::kWarning, "Printer", "README.TXT", std::string("eng, DEU, ") + kHostileLanguage, "in every language"},
   };
   return report;
 }
@@ -193,9 +194,7 @@ TEST(CheckerPage, ShowsTheMediumsTextsAsWrittenNeverAsMarkup) {
   ASSERT_NE(row, nullptr);
   std::vector<std::string> keyHeaders, languageHeaders;
   for (const PageElement& element : page.elements) {
-    if (element.tag == "th" && element.HasClass("key") && element.Attribute("scope") == "row") {
-      keyHeaders.push_back(element.text);
-    }
+    if (element.HasClass("name") && page.elements[element.parent].HasClass("key")) keyHeaders.push_back(element.text);
     if (element.tag == "th" && element.HasClass("language")) languageHeaders.push_back(element.text);
   }
   EXPECT_TRUE(Contains(keyHeaders, kHostileKey));
@@ -250,6 +249,11 @@ TEST(CheckerPage, LinksEveryFindingToItsCellsAndBack) {
        {"#s0", "#s0k4", "#" + CellId(0, 4, 0), "#" + CellId(0, 4, 2)},
        {CellId(0, 4, 0), CellId(0, 4, 2)}},
       /* 4 */ {"f5", "no column for", {"#s0", "#s0k1"}, {}},
+      /* 5 */
+      {"f6",
+       "(every language): in every language",
+       {"#s0", "#s0k5", "#s0k5"},
+       {CellId(0, 5, 0), CellId(0, 5, 1), CellId(0, 5, 2)}},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.id);
@@ -295,8 +299,8 @@ TEST(CheckerPage, SumsUpAboveTheTables) {
                                              "Afrom the alternative archive 1",
                                              "Dafter a disk prompt 1",
                                              "Xnot installed 2",
-                                             "Sskipped: no call of the unzip library 3",
-                                             "Pdisk prompt: Cancel ends the run here 1",
-                                             "\xE2\x80\x93not reached: the run ended earlier 1"};
+                                             "Sskipped by the localiser 3",
+                                             "Pasks for a disk, Cancel ends the run 1",
+                                             "\xE2\x80\x93not reached, the run has ended 1"};
   EXPECT_EQ(legend, expected);
 }
