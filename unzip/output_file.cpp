@@ -9,7 +9,7 @@ namespace {
 
 constexpr wchar_t kLongPathPrefix[] = L"\\\\?\\";
 constexpr wchar_t kLongUncPrefix[] = L"\\\\?\\UNC\\";
-// The longest prefix a full path gets; a UNC path loses its two backslashes to it.
+// The longest prefix LongFolderPath puts in front of a full path.
 constexpr int kLongestPrefixLength = static_cast<int>(std::size(kLongUncPrefix)) - 1;
 constexpr int kTemporaryNameLength = 14;
 constexpr int kNameAttempts = 64;
