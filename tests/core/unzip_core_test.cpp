@@ -12,6 +12,7 @@
 #include "output_path.h"
 #include "stored_name.h"
 #include "unzip_results.h"
+#include "utf8_text.h"
 #include "zip_builder.h"
 #include "zip_directory.h"
 
@@ -365,7 +366,7 @@ TEST(FindMember, FindsTheLastOfMoreThan65535Members) {
   EXPECT_EQ(member.uncompressedSize, 12u);
 }
 
-TEST(StoredNameMatches, ComparesUtf8NamesInUtf8AndOtherNamesAsPassedOrInTheOemCodePage) {
+TEST(StoredNameMatches, ComparesUtf8NamesInUtf8AndOtherNamesAsPassedInTheOemCodePageAndWhenValidInUtf8) {
   // "café.txt" with the path passed in code page 1252 and an OEM code page 850.
   const WantedName cafe{"caf\xE9.txt", "caf\xC3\xA9.txt", "caf\x82.txt"};
   const WantedName noOem{"caf\xE9.txt", "caf\xC3\xA9.txt", nullptr};
@@ -386,7 +387,7 @@ TEST(StoredNameMatches, ComparesUtf8NamesInUtf8AndOtherNamesAsPassedOrInTheOemCo
       /* 4 */ {"no flag, ANSI bytes", 0, "caf\xE9.txt", "", cafe, true},
       /* 5 */ {"no flag, OEM bytes", 0, "caf\x82.txt", "", cafe, true},
       /* 6 */ {"no flag, OEM bytes, no OEM form", 0, "caf\x82.txt", "", noOem, false},
-      /* 7 */ {"no flag, UTF-8 bytes", 0, utf8, "", cafe, false},
+      /* 7 */ {"no flag, UTF-8 bytes", 0, utf8, "", cafe, true},
       /* 8 */ {"Unicode path field", 0, "caf\x82.txt", UnicodePathExtra("caf\x82.txt", utf8), noOem, true},
       /* 9 */
       {"Unicode path field names another file", 0, "caf\x82.txt", UnicodePathExtra("caf\x82.txt", "other.txt"), cafe,
@@ -401,6 +402,22 @@ TEST(StoredNameMatches, ComparesUtf8NamesInUtf8AndOtherNamesAsPassedOrInTheOemCo
        ExtraBlockOf(0x5455, "12345") + UnicodePathExtra("x.txt", utf8), cafe, true},
       /* 13 */ {"Unicode path field cut", 0, "x.txt", UnicodePathExtra("x.txt", utf8).substr(0, 8), cafe, false},
       /* 14 */ {"ASCII with every form", 0, "eng/a.txt", "", Ascii("ENG\\A.TXT"), true},
+      /* 15 */ {"no flag, UTF-8 bytes, letter case", 0, "CAF\xC3\xA9.TXT", "", cafe, true},
+      /* 16 */ {"no flag, UTF-8 bytes, path without a UTF-8 form", 0, utf8, "", undecodable, false},
+      /* 17 */ {"no flag, UTF-8 bytes, no OEM form", 0, utf8, "", noOem, true},
+      /* 18 */
+      {"no flag, bytes beyond UTF-8", 0, "caf\xC3\xA9\xE9.txt", "", {"x", "caf\xC3\xA9\xE9.txt", nullptr}, false},
+      /* 19 */
+      {"no flag, UTF-8 bytes that are the path as passed",
+       0,
+       utf8,
+       "",
+       {utf8.c_str(), "caf\xC3\x83\xC2\xA9.txt", nullptr},
+       true},
+      /* 20 */
+      {"stale Unicode path field, UTF-8 name", 0, utf8, UnicodePathExtra("renamed.txt", "other.txt"), cafe, true},
+      /* 21 */
+      {"current Unicode path field, UTF-8 name", 0, utf8, UnicodePathExtra(utf8, "other.txt"), cafe, false},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -408,6 +425,46 @@ TEST(StoredNameMatches, ComparesUtf8NamesInUtf8AndOtherNamesAsPassedOrInTheOemCo
     const std::vector<std::uint8_t> extra = Bytes(row.extra);
     const StoredName stored{row.flags, name.data(), name.size(), extra.data(), extra.size()};
     EXPECT_EQ(StoredNameMatches(stored, row.wanted), row.matches);
+  }
+}
+
+TEST(IsMultiByteUtf8, TakesWellFormedUtf8WithACharacterBeyondAsciiOnly) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool utf8;
+  } cases[] = {
+      /* 0 */ {"empty", "", false},
+      /* 1 */ {"ASCII only", "eng/HELP.TXT", false},
+      /* 2 */ {"two bytes", "caf\xC3\xA9.txt", true},
+      /* 3 */ {"three bytes", "\xE2\x82\xAC", true},
+      /* 4 */ {"four bytes", "x\xF0\x9F\x98\x80", true},
+      /* 5 */ {"the highest of each length", "\xDF\xBF\xEF\xBF\xBF\xF4\x8F\xBF\xBF", true},
+      /* 6 */ {"the lowest of each length", "\xC2\x80\xE0\xA0\x80\xF0\x90\x80\x80", true},
+      /* 7 */ {"last before the surrogates", "\xED\x9F\xBF", true},
+      /* 8 */ {"a code page 1252 letter", "caf\xE9.txt", false},
+      /* 9 */ {"valid, then a code page byte", "caf\xC3\xA9\xE9", false},
+      /* 10 */ {"overlong two bytes", "\xC0\xAF", false},
+      /* 11 */ {"overlong two bytes, C1", "\xC1\xBF", false},
+      /* 12 */ {"overlong three bytes", "\xE0\x9F\xBF", false},
+      /* 13 */ {"overlong four bytes", "\xF0\x8F\xBF\xBF", false},
+      /* 14 */ {"surrogate", "\xED\xA0\x80", false},
+      /* 15 */ {"beyond U+10FFFF", "\xF4\x90\x80\x80", false},
+      /* 16 */ {"lead byte F5", "\xF5\x80\x80\x80", false},
+      /* 17 */ {"lone continuation byte", "a\x80", false},
+      /* 18 */ {"sequence cut at the end", "caf\xC3", false},
+      /* 19 */ {"four-byte sequence cut at the end", "\xF0\x9F\x98", false},
+      /* 20 */
+      {"continuation replaced by ASCII",
+       "\xE2\x82"
+       "A",
+       false},
+      /* 21 */ {"NUL inside", std::string("\xC3\xA9\0x", 4), true},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const std::vector<std::uint8_t> bytes = Bytes(row.bytes);
+    EXPECT_EQ(IsMultiByteUtf8(bytes.data(), bytes.size()), row.utf8);
   }
 }
 
