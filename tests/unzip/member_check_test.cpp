@@ -67,7 +67,7 @@ TEST(MemberCheckTest, AnswersAsAnExtractionWouldAndWritesNothing) {
     ArchiveFile archive;
     ASSERT_TRUE(archive.Open(archivePath.c_str()));
     LocatedMember member;
-    ASSERT_EQ(LookUpMember(archive, {row.member, nullptr, nullptr}, &member), kExtracted);
+    ASSERT_EQ(LookUpMember(archive, {row.member, nullptr, nullptr}, &member), LookupResult::kFound);
     EXPECT_EQ(CheckMemberData(archive, member), row.result);
   }
   EXPECT_EQ(NamesIn(root.path()), std::vector<std::string>{"MEDIA.ZIP"});
