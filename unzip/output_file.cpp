@@ -105,6 +105,8 @@ bool OutputFile::Write(const void* data, std::size_t length) {
   return WriteFile(handle_.get(), data, static_cast<DWORD>(length), &written, nullptr) && written == length;
 }
 
+void OutputFile::SetModificationTime(const FILETIME& time) { SetFileTime(handle_.get(), nullptr, nullptr, &time); }
+
 bool OutputFile::PutInPlace(const char* finalPath) {
   const bool closed = handle_.Close();
   const HeapArray<wchar_t> target = WidenInFileCodePage(finalPath);

@@ -22,6 +22,9 @@ class OutputFile final : public MemberSink {
   // False when no file can be created in the folder (a missing folder included).
   bool Create(const char* destinationFolder);
   bool Write(const void* data, std::size_t length) override;
+  // After the last Write. Where the file system refuses the time, the file
+  // keeps the time of its writing, as for a member without a time.
+  void SetModificationTime(const FILETIME& time);
   // Closes the file and moves it to finalPath, replacing a file there.
   bool PutInPlace(const char* finalPath);
 

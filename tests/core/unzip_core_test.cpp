@@ -11,6 +11,7 @@
 #include "heap_array.h"
 #include "member_lookup.h"
 #include "member_name.h"
+#include "member_time.h"
 #include "output_path.h"
 #include "stored_name.h"
 #include "utf8_text.h"
@@ -470,6 +471,113 @@ TEST(IsMultiByteUtf8, TakesWellFormedUtf8WithACharacterBeyondAsciiOnly) {
     const std::vector<std::uint8_t> bytes = Bytes(row.bytes);
     EXPECT_EQ(IsMultiByteUtf8(bytes.data(), bytes.size()), row.utf8);
   }
+}
+
+TEST(ReadMemberTime, TakesTheNtfsTimeThenTheExtendedTimestampThenAValidDosTime) {
+  // 15 January 2021, 10:20:31.25 UTC in both fields; the DOS time two seconds on.
+  const std::int32_t unixTime = 1610706031;
+  const std::uint64_t fileTime = 132551796312500000u;
+  const std::uint64_t unixFileTime = 132551796310000000u;
+  const std::uint32_t dos = DosDateTime(2021, 1, 15, 10, 20, 32);
+  const std::string ntfs = NtfsTimesExtra(fileTime);
+  const std::string unix = ExtendedTimestampExtra(unixTime);
+  const LocalDateTime dosLocal{2021, 1, 15, 10, 20, 32};
+  const LocalDateTime none{};
+  // The NTFS field with its times attribute behind another one.
+  const std::string ntfsSecondAttribute = ExtraBlockOf(
+      0x000a, std::string(4, '\0') + std::string("\x02\x00\x02\x00xy\x01\x00\x18\x00", 10) + ntfs.substr(12));
+  const struct {
+    const char* name;
+    std::uint32_t dos;
+    std::string extra;
+    MemberTimeKind kind;
+    std::uint64_t universal;
+    LocalDateTime local;
+  } cases[] = {
+      /* 0 */ {"NTFS before the extended timestamp", dos, unix + ntfs, MemberTimeKind::kUniversal, fileTime, none},
+      /* 1 */ {"extended timestamp", dos, unix, MemberTimeKind::kUniversal, unixFileTime, none},
+      /* 2 */ {"DOS time", dos, "", MemberTimeKind::kLocal, 0, dosLocal},
+      /* 3 */
+      {"behind a zip64 block", dos, ExtraBlockOf(0x0001, "12345678") + ntfs, MemberTimeKind::kUniversal, fileTime,
+       none},
+      /* 4 */ {"NTFS times attribute second", dos, ntfsSecondAttribute, MemberTimeKind::kUniversal, fileTime, none},
+      /* 5 */
+      {"extended timestamp before 1970", dos, ExtendedTimestampExtra(-1), MemberTimeKind::kUniversal,
+       116444735990000000u, none},
+      /* 6 */ {"NTFS time 0", dos, NtfsTimesExtra(0) + unix, MemberTimeKind::kUniversal, unixFileTime, none},
+      /* 7 */
+      {"NTFS time beyond a FILETIME", dos, NtfsTimesExtra(0x8000000000000000u) + unix, MemberTimeKind::kUniversal,
+       unixFileTime, none},
+      /* 8 */ {"NTFS field cut", dos, ntfs.substr(0, 20), MemberTimeKind::kLocal, 0, dosLocal},
+      /* 9 */
+      {"NTFS times attribute short", dos, ExtraBlockOf(0x000a, ntfs.substr(4, 12)), MemberTimeKind::kLocal, 0,
+       dosLocal},
+      /* 10 */
+      {"NTFS without the times attribute", dos, ExtraBlockOf(0x000a, std::string(4, '\0')), MemberTimeKind::kLocal, 0,
+       dosLocal},
+      /* 11 */
+      {"extended timestamp without the modification time", dos, ExtraBlockOf(0x5455, std::string("\x06", 1)),
+       MemberTimeKind::kLocal, 0, dosLocal},
+      /* 12 */
+      {"extended timestamp cut", dos, ExtraBlockOf(0x5455, unix.substr(4, 3)), MemberTimeKind::kLocal, 0, dosLocal},
+      /* 13 */
+      {"earliest DOS time", DosDateTime(1980, 1, 1, 0, 0, 0), "", MemberTimeKind::kLocal, 0, {1980, 1, 1, 0, 0, 0}},
+      /* 14 */
+      {"latest DOS time",
+       DosDateTime(2107, 12, 31, 23, 59, 58),
+       "",
+       MemberTimeKind::kLocal,
+       0,
+       {2107, 12, 31, 23, 59, 58}},
+      /* 15 */
+      {"29 February of a leap year",
+       DosDateTime(2024, 2, 29, 0, 0, 0),
+       "",
+       MemberTimeKind::kLocal,
+       0,
+       {2024, 2, 29, 0, 0, 0}},
+      /* 16 */
+      {"29 February 2000", DosDateTime(2000, 2, 29, 0, 0, 0), "", MemberTimeKind::kLocal, 0, {2000, 2, 29, 0, 0, 0}},
+      /* 17 */ {"29 February of another year", DosDateTime(2023, 2, 29, 0, 0, 0), "", MemberTimeKind::kNone, 0, none},
+      /* 18 */ {"29 February 2100", DosDateTime(2100, 2, 29, 0, 0, 0), "", MemberTimeKind::kNone, 0, none},
+      /* 19 */ {"31 April", DosDateTime(2021, 4, 31, 0, 0, 0), "", MemberTimeKind::kNone, 0, none},
+      /* 20 */ {"day 0", DosDateTime(2021, 4, 0, 0, 0, 0), "", MemberTimeKind::kNone, 0, none},
+      /* 21 */ {"month 0, as an all-zero DOS time", 0, "", MemberTimeKind::kNone, 0, none},
+      /* 22 */ {"month 13", DosDateTime(2021, 13, 1, 0, 0, 0), "", MemberTimeKind::kNone, 0, none},
+      /* 23 */ {"hour 24", DosDateTime(2021, 1, 1, 24, 0, 0), "", MemberTimeKind::kNone, 0, none},
+      /* 24 */ {"minute 60", DosDateTime(2021, 1, 1, 0, 60, 0), "", MemberTimeKind::kNone, 0, none},
+      /* 25 */ {"second 60", DosDateTime(2021, 1, 1, 0, 0, 60), "", MemberTimeKind::kNone, 0, none},
+      /* 26 */
+      {"no valid field at all", DosDateTime(2021, 13, 1, 0, 0, 0), NtfsTimesExtra(0), MemberTimeKind::kNone, 0, none},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const std::vector<std::uint8_t> extra = Bytes(row.extra);
+    const MemberTime time = ReadMemberTime(static_cast<std::uint16_t>(row.dos),
+                                           static_cast<std::uint16_t>(row.dos >> 16), extra.data(), extra.size());
+    ASSERT_EQ(time.kind, row.kind);
+    if (row.kind == MemberTimeKind::kUniversal) {
+      EXPECT_EQ(time.universal, row.universal);
+    }
+    if (row.kind != MemberTimeKind::kLocal) continue;
+    const LocalDateTime& local = time.local;
+    EXPECT_EQ((std::vector<unsigned>{local.year, local.month, local.day, local.hour, local.minute, local.second}),
+              (std::vector<unsigned>{row.local.year, row.local.month, row.local.day, row.local.hour, row.local.minute,
+                                     row.local.second}));
+  }
+}
+
+TEST(FindMember, GivesTheEntrysModificationTime) {
+  ZipMember member = StoredMember("eng/a.txt", "a");
+  member.dosDateTime = DosDateTime(2021, 1, 15, 10, 20, 32);
+  member.directoryExtra = ExtendedTimestampExtra(1610706031);
+  const std::string archive = BuildZip({member});
+  const std::size_t directoryAt = archive.find("PK\x01\x02");
+  const std::vector<std::uint8_t> directory = Bytes(archive.substr(directoryAt, archive.size() - 22 - directoryAt));
+  MemberEntry entry{};
+  ASSERT_EQ(FindMember(directory.data(), directory.size(), 1, Ascii("eng\\a.txt"), &entry), ZipStatus::kOk);
+  EXPECT_EQ(entry.modified.kind, MemberTimeKind::kUniversal);
+  EXPECT_EQ(entry.modified.universal, 132551796310000000u);
 }
 
 TEST(CheckMemberReadable, AcceptsStoredAndDeflatedMembersOnly) {

@@ -70,7 +70,13 @@ file(COPY_FILE ${DRIVER} ${files}/eng/drv/PRINTER.DLL)
 file(WRITE ${files}/eng/HELP.TXT "${help}")
 file(WRITE ${files}/eng/EMPTY.TXT "")
 file(WRITE "${files}/eng/café.txt" "Café crème, the driver's notes.\r\n")
-set(members eng/drv/PRINTER.DLL eng/HELP.TXT eng/EMPTY.TXT)
+# A modification time each archiver keeps in its own way, in local time, with
+# an odd second and a fraction: zip writes a DOS time rounded up (10:20:32) and
+# without -X an extended timestamp (10:20:31), 7-Zip an NTFS time (10:20:31.25),
+# Python's zipfile a DOS time rounded down (10:20:30).
+file(WRITE ${files}/eng/DATED.TXT "Dated by the archiver.\r\n")
+execute_process(COMMAND touch -d "2021-01-15 10:20:31.25" ${files}/eng/DATED.TXT COMMAND_ERROR_IS_FATAL ANY)
+set(members eng/drv/PRINTER.DLL eng/HELP.TXT eng/EMPTY.TXT eng/DATED.TXT)
 
 # Names outside ASCII reach the archivers as UTF-8.
 function(pack)
@@ -81,6 +87,7 @@ endfunction()
 pack(${ZIP} -q -X -0 ${archivers}/ZIP_STORED.ZIP ${members} eng/café.txt)
 pack(${ZIP} -q -X -9 ${archivers}/ZIP_DEFLATED.ZIP ${members} eng/café.txt)
 pack(${ZIP} -q -X -9 -fd ${archivers}/ZIP_DESCRIPTORS.ZIP ${members})
+pack(${ZIP} -q -9 ${archivers}/ZIP_EXTRA_FIELDS.ZIP ${members})
 pack(${ZIP} -q -X -9 -fz ${archivers}/ZIP64.ZIP ${members})
 pack(${ZIP} -q -X -9 -s 10m ${archivers}/ZIP_SPLIT.ZIP ${members})
 # Packed from standard input: a member named "-", a zip64 end record whose
