@@ -11,15 +11,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "key_ladder.h"
+#include "ladder_expectations.h"
 
 namespace {
 
-constexpr int kFieldCount = 9;
 constexpr int kCallsPerKey = 3;
 constexpr int kMostOkAnswers = 40;
 
@@ -35,30 +36,6 @@ std::string WithoutNul(std::string text) {
     if (c != '\0') kept.push_back(c);
   }
   return kept;
-}
-
-// AppendBackslash, then the name.
-std::string Join(const std::string& folder, const std::string& name) {
-  return (!folder.empty() && folder.back() == '\\' ? folder : folder + "\\") + name;
-}
-
-bool IsNullInAnyCase(const std::string& text) {
-  if (text.size() != 4) return false;
-  for (int i = 0; i < 4; ++i) {
-    if ((text[i] & ~0x20) != "NULL"[i]) return false;
-  }
-  return true;
-}
-
-std::vector<std::string> SplitFields(const std::string& value) {
-  std::vector<std::string> fields(kFieldCount);
-  std::size_t start = 0;
-  for (int i = 0; i < kFieldCount && start <= value.size(); ++i) {
-    const std::size_t comma = value.find(',', start);
-    fields[i] = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    start = comma == std::string::npos ? value.size() + 1 : comma + 1;
-  }
-  return fields;
 }
 
 // The names of the list as the profile read wrote them: each ended by a NUL
@@ -82,14 +59,14 @@ struct Folders {
   std::string windows;
 };
 
-// The folder a destination keyword gives, compared exactly; "" for none.
-std::string KeywordFolder(const std::string& keyword, const Folders& folders) {
+// The folder a destination keyword gives, compared exactly; none for another word.
+std::optional<std::string> KeywordFolder(const std::string& keyword, const Folders& folders) {
   if (keyword == "INSTALLDIR") return folders.installation;
   if (keyword == "SYSTEMDIR") return folders.system;
   if (keyword == "WINDOWSDIR") return folders.windows;
   if (keyword == "NT40DRIVERSDIR") return Join(folders.system, "spool\\drivers\\w32x86");
   if (keyword == "95DRIVERSDIR") return Join(folders.system, "spool\\drivers\\win40");
-  return "";
+  return std::nullopt;
 }
 
 struct ScriptValue {
@@ -138,12 +115,10 @@ class FuzzedAnswers final : public AttemptAnswers {
     const std::string expectedArchive = Join(folders_.archive, fields[attempt.alternativeArchive ? 1 : 0]);
     Require(archivePath == expectedArchive, "an archive path not built whole from the folder and the value");
     const std::string memberFolder = attempt.fallbackFolder ? fields[3] : folders_.language;
-    const std::string expectedMember =
-        IsNullInAnyCase(fields[2]) ? Join(memberFolder, key) : Join(Join(memberFolder, fields[2]), key);
-    Require(attempt.memberPath == expectedMember, "a member path not built whole from the key and its value");
+    Require(attempt.memberPath == MemberPath(memberFolder, fields[2], key),
+            "a member path not built whole from the key and its value");
 
-    const std::string keywordFolder = KeywordFolder(fields[4], folders_);
-    const std::string expectedDestination = keywordFolder.empty() ? previousDestination_ : keywordFolder;
+    const std::string expectedDestination = KeywordFolder(fields[4], folders_).value_or(previousDestination_);
     Require(attempt.destinationFolder == expectedDestination,
             "a destination neither from the keyword nor the one before");
 
@@ -173,9 +148,9 @@ class FuzzedAnswers final : public AttemptAnswers {
     // an archive and its folder fits; the next key starts from there.
     const ScriptValue& value = values_.at(key);
     const std::vector<std::string> fields = SplitFields(value.text);
-    const std::string keywordFolder = KeywordFolder(fields[4], folders_);
-    if (value.whole && !fields[0].empty() && !keywordFolder.empty() && keywordFolder.size() < kDestinationCapacity) {
-      previousDestination_ = keywordFolder;
+    const std::optional<std::string> keywordFolder = KeywordFolder(fields[4], folders_);
+    if (value.whole && !fields[0].empty() && keywordFolder && keywordFolder->size() < kDestinationCapacity) {
+      previousDestination_ = *keywordFolder;
     }
     ++next_;
     callsOnKey_ = 0;
