@@ -9,7 +9,10 @@
 #include "entry_findings.h"
 #include "file_presence.h"
 #include "key_ladder.h"
+#include "name_misses.h"
 #include "profile_text.h"
+#include "replaced_files.h"
+#include "script_file_check.h"
 #include "script_reads.h"
 #include "text.h"
 #include "unzip_command_filling.h"
@@ -330,6 +333,8 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
     AddRunFindings(section, run, &report->findings);
     sectionReport.runs.push_back(std::move(run));
   }
+  FindMemberNameMisses(sectionReport, &report->findings);
+  FindReplacedFiles(sectionReport, &report->findings);
   report->sections.push_back(std::move(sectionReport));
 }
 
@@ -371,6 +376,7 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
   }
   report->scriptPath = scriptPath;
   report->archiveFolder = request.archiveFolder;
+  FindScriptFileProblems(scriptPath, &report->findings);
   const std::vector<std::string> sections = request.sections.empty() ? SectionNames(scriptPath) : request.sections;
   const std::vector<std::string> languages =
       request.languages.empty() ? LanguagesOf(ArchivesNamed(request, scriptPath, sections)) : request.languages;
