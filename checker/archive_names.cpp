@@ -1,11 +1,10 @@
 #include "archive_names.h"
 
 #include "archive_file.h"
-#include "unzip_results.h"
 
 bool ArchiveNames::Read(const std::string& path) {
   ArchiveFile archive;
-  if (!archive.Open(path.c_str()) || ReadArchiveDirectory(archive, &directory_) != kExtracted) return false;
+  if (!archive.Open(path.c_str()) || ReadArchiveDirectory(archive, &directory_) != LookupResult::kFound) return false;
   const auto size = static_cast<std::size_t>(directory_.location.size);
   std::size_t at = 0;
   for (std::uint64_t entry = 0; entry < directory_.location.entryCount; ++entry) {
