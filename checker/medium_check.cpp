@@ -12,6 +12,7 @@
 #include "name_misses.h"
 #include "profile_text.h"
 #include "replaced_files.h"
+#include "result_words.h"
 #include "script_file_check.h"
 #include "script_reads.h"
 #include "text.h"
@@ -104,28 +105,6 @@ std::vector<std::string> LanguagesOf(const std::vector<std::string>& archivePath
   return languages;
 }
 
-std::string RefusalOf(int result) {
-  switch (result) {
-    case kInvalidCommand:
-      return "the unzip library refuses the command (no plain file name, or a path too long)";
-    case kCorruptArchive:
-      return "the archive is damaged";
-    case kChecksumMismatch:
-      return "the member's checksum is wrong";
-    case kUnsupportedMember:
-      return "the member is stored in a way the unzip library does not read";
-    case kWriteFailed:
-      return "the destination folder does not exist";
-    case kReadFailed:
-      return "the archive cannot be read";
-    case kOutOfMemory:
-      return "the unzip library runs out of memory";
-    default:
-      break;
-  }
-  return "the unzip library answers " + std::to_string(result);
-}
-
 std::string SkipReason(KeySkip skip) {
   switch (skip) {
     case KeySkip::kValueTooLong:
@@ -210,7 +189,7 @@ class MediumAnswers final : public AttemptAnswers {
         current_.fate = outcome.lastResult == kExtracted            ? KeyFate::kInstalled
                         : outcome.lastResult == kMemberNotInArchive ? KeyFate::kNotFound
                                                                     : KeyFate::kRefused;
-        if (current_.fate == KeyFate::kRefused) current_.refusal = RefusalOf(outcome.lastResult);
+        if (current_.fate == KeyFate::kRefused) current_.refusal = ResultInWords(outcome.lastResult);
         break;
     }
     run_->keys.push_back(std::move(current_));
