@@ -20,8 +20,8 @@ std::string Shown(const StoredName& stored) {
   const ComparedName name = NameComparedBy(stored);
   std::string text(reinterpret_cast<const char*>(name.bytes), name.length);
   std::string ansi;
-  if (name.utf8) AnsiOfUtf8(text, &ansi);
-  return name.utf8 ? ansi : text;
+  if (name.utf8Form) AnsiOfUtf8(text, &ansi);
+  return name.utf8Form ? ansi : text;
 }
 
 // Each archive's names read once.
@@ -67,7 +67,8 @@ void FindFolderLevel(const std::string& section, const AttemptRecord& attempt, c
 // UTF-8, is taken as UTF-8; true when one was told.
 bool FindEncodingMiss(const std::string& section, const KeyReport& key, const std::string& language,
                       const AttemptRecord& attempt, const ArchiveNames& archive, std::vector<Finding>* findings) {
-  if (!IsUtf8BeyondAscii(attempt.memberPath)) return false;
+  if (!IsMultiByteUtf8(reinterpret_cast<const std::uint8_t*>(attempt.memberPath.data()), attempt.memberPath.size()))
+    return false;
   std::string meantPath;
   const bool inAnsi = AnsiOfUtf8(attempt.memberPath, &meantPath);
   MemberPathForms meantForms;

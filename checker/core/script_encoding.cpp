@@ -1,5 +1,6 @@
 #include "script_encoding.h"
 
+#include "utf16_text.h"
 #include "utf8_text.h"
 
 namespace {
@@ -24,6 +25,11 @@ std::string Trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return "";
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Text an editor saved as UTF-8, by the unzip library's own rule for names.
+bool ReadsAsUtf8(const std::string& text) {
+  return IsMultiByteUtf8(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -129,7 +135,7 @@ ScriptEncoding EncodingOf(const std::string& bytes) {
   if (StartsWith(bytes, kUtf8Mark)) return ScriptEncoding::kUtf8Mark;
   if (StartsWith(bytes, kUtf16LittleEndianMark)) return ScriptEncoding::kUtf16LittleEndian;
   if (StartsWith(bytes, kUtf16BigEndianMark)) return ScriptEncoding::kUtf16BigEndian;
-  return IsUtf8BeyondAscii(bytes) ? ScriptEncoding::kUtf8WithoutMark : ScriptEncoding::kAnsi;
+  return ReadsAsUtf8(bytes) ? ScriptEncoding::kUtf8WithoutMark : ScriptEncoding::kAnsi;
 }
 
 void FindEncodingProblems(const std::string& bytes, const AnsiCodePage& codePage, std::vector<Finding>* findings) {
@@ -167,5 +173,5 @@ void FindEncodingProblems(const std::string& bytes, const AnsiCodePage& codePage
                          "line reads " +
                              Quoted(firstLine) + " (harmless while it is no section header); " + kCure});
   }
-  if (IsUtf8BeyondAscii(text)) FindUtf8Lines(text, codePage, findings);
+  if (ReadsAsUtf8(text)) FindUtf8Lines(text, codePage, findings);
 }

@@ -193,6 +193,11 @@ const std::vector<SampleMedium>& SampleMedia() {
          "files; it is read-only, and Windows refuses to replace a read-only file"}},
        2,
        {{"SYS", "ACMEUI.DLL", true}}},
+      {{"26: a script in the ANSI code page, the member's name raw UTF-8 as zip on Linux stores it",
+        OverviewEntry(kOverviewAnsi, "U8.ZIP"),
+        {{"U8.ZIP", {"ENG/" + kOverviewUtf8}}}},
+       {},
+       0},
   };
   return media;
 }

@@ -1,5 +1,5 @@
-// The checker's pure core natively under the sanitizers: UTF-8 well-formedness,
-// the script's encoding and what it shows, member names missed by a folder
+// The checker's pure core natively under the sanitizers: UTF-16 text, the
+// script's encoding and what it shows, member names missed by a folder
 // level, and the command line's help.
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "command_line.h"
 #include "member_name_misses.h"
 #include "script_encoding.h"
-#include "utf8_text.h"
+#include "utf16_text.h"
 #include "zip_builder.h"
 
 namespace {
@@ -22,13 +22,9 @@ bool Latin1OfUtf8(const std::string& utf8, std::string* ansi) {
   bool same = true;
   for (std::size_t at = 0; at < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[at]);
-    const std::size_t length = lead < 0x80 ? 1 : Utf8SequenceAt(utf8, at);
-    if (length == 0) return false;
-    std::uint32_t code = lead;
-    if (length > 1) {
-      code = lead & (0x3F >> (length - 1));
-      for (std::size_t i = 1; i < length; ++i) code = code << 6 | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
-    }
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    std::uint32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (std::size_t i = 1; i < length; ++i) code = code << 6 | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
     same = same && code < 0x100;
     ansi->push_back(code < 0x100 ? static_cast<char>(code) : '?');
     at += length;
@@ -55,35 +51,6 @@ const char kOverviewAnsi[] =
     "bersicht.txt";
 
 }  // namespace
-
-TEST(CheckerUtf8Test, TellsTextSavedAsUtf8FromOtherBytes) {
-  const struct {
-    const char* name;
-    std::string text;
-    bool utf8;
-  } cases[] = {
-      /* 0 */ {"ASCII only", "README.TXT=MAIN.ZIP", false},
-      /* 1 */ {"two-byte sequence", kOverviewUtf8, true},
-      /* 2 */ {"the same name in code page 1252", kOverviewAnsi, false},
-      /* 3 */ {"three- and four-byte sequences", "\xE6\x96\x87 \xF0\x9F\x98\x80", true},
-      /* 4 */ {"a lead byte at the end", "abc\xC3", false},
-      /* 5 */ {"a three-byte sequence cut short", "\xE6\x96", false},
-      /* 6 */ {"an overlong two-byte form", "\xC0\x80", false},
-      /* 7 */ {"an overlong three-byte form", "\xE0\x80\x80", false},
-      /* 8 */ {"a surrogate", "\xED\xA0\x80", false},
-      /* 9 */ {"past U+10FFFF", "\xF4\x90\x80\x80", false},
-      /* 10 */
-      {"a stray continuation byte",
-       "a\x80"
-       "b",
-       false},
-      /* 11 */ {"valid sequences beside an ANSI byte", std::string(kOverviewUtf8) + "\xE9", false},
-  };
-  for (const auto& row : cases) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(IsUtf8BeyondAscii(row.text), row.utf8);
-  }
-}
 
 TEST(CheckerUtf8Test, ConvertsUtf16LittleEndianUnits) {
   const struct {
@@ -124,6 +91,11 @@ TEST(CheckerScriptEncodingTest, ReadsTheEncodingFromTheBytes) {
       {"UTF-16 little-endian mark", Utf16LittleEndian(u"[Printer]\r\n"), ScriptEncoding::kUtf16LittleEndian},
       {"UTF-16 big-endian mark", std::string("\xFE\xFF\0[", 4), ScriptEncoding::kUtf16BigEndian},
       {"empty", "", ScriptEncoding::kAnsi},
+      {"three- and four-byte sequences", "\xE6\x96\x87 \xF0\x9F\x98\x80", ScriptEncoding::kUtf8WithoutMark},
+      {"a lead byte at the end", std::string(kOverviewUtf8) + "\xC3", ScriptEncoding::kAnsi},
+      {"an overlong form", "A=\xC0\x80", ScriptEncoding::kAnsi},
+      {"a surrogate", "A=\xED\xA0\x80", ScriptEncoding::kAnsi},
+      {"UTF-8 beside a byte of code page 1252", std::string(kOverviewUtf8) + "=\xE9", ScriptEncoding::kAnsi},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
