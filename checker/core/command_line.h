@@ -1,6 +1,6 @@
 // The checker's command line:
 //   meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME]... [--lang CODE]...
-//                  [--install DIR] [--system DIR] [--windows DIR] [--json]
+//                  [--install DIR] [--system DIR] [--windows DIR] [--json] [--html FILE]
 //   meravint-check --help   (also -h and /?)
 // Pure C++, no Windows header.
 #pragma once
@@ -21,7 +21,8 @@ struct CheckRequest {
   bool systemFolderGiven = false;
   bool windowsFolderGiven = false;
   bool json = false;
-  bool help = false;  // the rest of the request is then left unread
+  std::string htmlFile;  // empty: no page
+  bool help = false;     // the rest of the request is then left unread
 };
 
 extern const char kUsage[];
