@@ -53,9 +53,10 @@ TEST(SampleInstaller, SilentInstallLandsTheLanguagesFilesAndLeavesNoPluginFolder
       /* 0 */ {"ENU",
                {"extras\\ENU\\COLOURS.ICM", "driver\\ENG\\drv\\HELP.TXT", "driver\\ENU\\drv\\PRINTER.INF",
                 "driver\\ENU\\README.TXT"}},
-      /* 1 */ {"DEU",
-               {"extras\\ENG\\COLOURS.ICM", "driver\\ENG\\drv\\HELP.TXT", "driver\\DEU\\drv\\PRINTER.INF",
-                "driver\\DEU\\README.TXT"}},
+      /* 1 */
+      {"DEU",
+       {"extras\\ENG\\COLOURS.ICM", "driver\\ENG\\drv\\HELP.TXT", "driver\\DEU\\drv\\PRINTER.INF",
+        "driver\\DEU\\README.TXT"}},
   };
   const std::vector<std::string> installedNames = {"COLOURS.ICM", "HELP.TXT", "PRINTER.INF", "README.TXT"};
   for (const auto& row : cases) {

@@ -25,13 +25,18 @@ TEST_F(TolvanekTest, MsvcStyleCallerGetsTheAnswersOfBothLibraries) {
   const std::string presence = "TOLVANEK_CheckIfNetworkPresent " + std::to_string(checkIfNetworkPresent_()) + "\n";
   const struct {
     const char* name;
-    bool unzipLibrary;  // DUNZIP32.DLL beside the script
+    bool unzipLibrary;        // DUNZIP32.DLL beside the script
+    bool installationFolder;  // it exists before the call
     const char* localiserLine;
     std::vector<std::string> installed;
   } cases[] = {
-      /* 0 */ {"the sample medium", true, "StartLocaliser 0\n",
+      /* 0 */ {"the sample medium",
+               true,
+               true,
+               "StartLocaliser 0\n",
                {"COLOURS.ICM", "HELP.TXT", "PRINTER.INF", "README.TXT"}},
-      /* 1 */ {"no unzip library beside the script", false, "StartLocaliser -1\n", {}},
+      /* 1 */ {"no unzip library beside the script", false, true, "StartLocaliser -1\n", {}},
+      /* 2 */ {"no installation folder: 0, and nothing installed", true, false, "StartLocaliser 0\n", {}},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -39,7 +44,7 @@ TEST_F(TolvanekTest, MsvcStyleCallerGetsTheAnswersOfBothLibraries) {
     const std::string medium = root.Join("MEDIUM");
     const std::string installed = root.Join("INSTALLED");
     CreateFolders(medium);
-    CreateFolders(installed);
+    if (row.installationFolder) CreateFolders(installed);
     for (const char* name : {"MERAVINT.INI", "DRIVER.ZIP", "EXTRAS.ZIP"}) {
       ASSERT_TRUE(CopyFileA(Sample(name).c_str(), (medium + "\\" + name).c_str(), FALSE)) << name;
     }
@@ -54,5 +59,6 @@ TEST_F(TolvanekTest, MsvcStyleCallerGetsTheAnswersOfBothLibraries) {
     EXPECT_EQ(run.exitStatus, 0u);
     EXPECT_EQ(run.output, row.localiserLine + presence);
     EXPECT_EQ(NamesIn(installed), row.installed);
+    EXPECT_EQ(FileExists(installed), row.installationFolder) << "the installation folder was created";
   }
 }
