@@ -88,7 +88,7 @@ std::vector<std::string> LanguagesOf(const std::vector<std::string>& archivePath
     ArchiveFile archive;
     if (!archive.Open(path.c_str())) continue;
     ArchiveDirectory directory;
-    if (ReadArchiveDirectory(archive, &directory) != kExtracted) continue;
+    if (ReadArchiveDirectory(archive, &directory) != LookupResult::kFound) continue;
     const auto size = static_cast<std::size_t>(directory.location.size);
     std::size_t at = 0;
     for (std::uint64_t entry = 0; entry < directory.location.entryCount; ++entry) {
@@ -165,7 +165,7 @@ class MediumAnswers final : public AttemptAnswers {
     ArchiveFile archive;
     LocatedMember member;
     char outputPath[kOutputPathCapacity];
-    int result = LookUpCommand(&command, archive, &member, outputPath);
+    int result = DunzipResultOf(LookUpCommand(&command, archive, &member, outputPath));
     if (result == kExtracted && DestinationGiven() && !IsFolder(attempt.destinationFolder)) result = kWriteFailed;
     current_.attempts.push_back({attempt.archivePath, attempt.memberPath, attempt.destinationFolder, result});
     current_.archivePath = attempt.archivePath;
