@@ -11,7 +11,7 @@ using CloseEnumFn = DWORD(WINAPI*)(HANDLE);
 
 // Opening the root enumeration is enough: no entry is read, so an empty network
 // still counts as present. Only an absent network answers no; any other refusal
-// leaves it present.
+// leaves it present. A failed open leaves its reason in openError.
 int NetworkPresent(OpenEnumFn openEnum, CloseEnumFn closeEnum, DWORD& openError) {
   HANDLE enumeration = nullptr;
   if (openEnum(RESOURCE_GLOBALNET, RESOURCETYPE_ANY, 0, nullptr, &enumeration) == NO_ERROR) {
@@ -31,13 +31,13 @@ int __cdecl TOLVANEK_CheckIfNetworkPresent(void) {
   HMODULE mpr = LoadSystemLibrary("MPR.DLL");
   const auto openEnum = SystemEntry<OpenEnumFn>(mpr, "WNetOpenEnumA");
   const auto closeEnum = SystemEntry<CloseEnumFn>(mpr, "WNetCloseEnum");
+  // Without MPR no open could fail for want of a network: present, as for any
+  // other failure of the open.
   int present = 1;
   if (openEnum != nullptr && closeEnum != nullptr) {
     SetLastError(lastError);
     present = NetworkPresent(openEnum, closeEnum, lastError);
   }
-  // Without MPR no open could fail for want of a network: present, as for any
-  // other failure of the open.
   if (mpr != nullptr) FreeLibrary(mpr);
   SetLastError(lastError);
   return present;
