@@ -82,7 +82,8 @@ bool FindEncodingMiss(const std::string& section, const KeyReport& key, const st
                : "the name has characters the ANSI code page (" + std::to_string(AnsiCodePageNumber()) +
                      ") lacks, so no script can ask for it there; give the member and its key names in the "
                      "target's ANSI code page";
-    findings->push_back({key.fate == KeyFate::kInstalled ? Grade::kWarning : Grade::kError, section, key.key, language,
+    // Even where a later attempt installs a file, it is not the copy the entry means.
+    findings->push_back({Grade::kError, section, key.key, language,
                          ArchiveName(attempt.archivePath) + " holds " + Shown(stored) +
                              ", the member the entry means, but the localiser asks for " + attempt.memberPath + ": " +
                              cure});
