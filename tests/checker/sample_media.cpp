@@ -207,6 +207,18 @@ const std::vector<SampleMedium>& SampleMedia() {
          "DOCS.ZIP holds ENG/??.txt, the member the entry means, but the localiser asks for eng\\" + kDocumentUtf8 +
              ": the name has characters the ANSI code page (1252) lacks, so no script can ask for it there"}},
        2},
+      {{"28: the member's name stored decomposed, as macOS stores it",
+        OverviewEntry(kOverviewAnsi, "MAC.ZIP"),
+        {{"MAC.ZIP",
+          {"ENG/U\xCC\x88"
+           "bersicht.txt"}}}},
+       {{Grade::kError, kOverviewAnsi, "eng", "not installed: in no language folder"},
+        {Grade::kError, kOverviewAnsi, "eng",
+         "MAC.ZIP holds ENG/" + kOverviewAnsi +
+             " with its letters stored decomposed (a base letter and a combining mark, as macOS stores names), which "
+             "the localiser's path eng\\" +
+             kOverviewAnsi + " never matches"}},
+       2},
   };
   return media;
 }
