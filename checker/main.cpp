@@ -9,24 +9,18 @@
 #include "medium_check.h"
 #include "report_format.h"
 
-namespace {
-
-constexpr int kCouldNotRun = 3;
-
-}  // namespace
-
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   CheckRequest request;
   std::string problem;
   if (!ParseCommandLine(arguments, &request, &problem)) {
     std::fprintf(stderr, "meravint-check: %s\n%s", problem.c_str(), kUsage);
-    return kCouldNotRun;
+    return kExitCouldNotRun;
   }
   MediumReport report;
   if (!CheckMedium(request, &report, &problem)) {
     std::fprintf(stderr, "meravint-check: %s\n", problem.c_str());
-    return kCouldNotRun;
+    return kExitCouldNotRun;
   }
   const std::string text = request.json ? FormatReportJson(report) : FormatReportText(report);
   std::fwrite(text.data(), 1, text.size(), stdout);

@@ -22,3 +22,6 @@ struct SampleMedium {
 };
 
 const std::vector<SampleMedium>& SampleMedia();
+
+// The sample of that name, or nullptr.
+const SampleMedium* FindSampleMedium(const std::string& name);
