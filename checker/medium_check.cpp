@@ -81,7 +81,7 @@ std::vector<std::string> LanguagesOf(const std::vector<std::string>& archivePath
     ArchiveFile archive;
     if (!archive.Open(path.c_str())) continue;
     ArchiveDirectory directory;
-    if (ReadArchiveDirectory(archive, &directory) != kExtracted) continue;
+    if (ReadArchiveDirectory(archive, &directory) != LookupResult::kFound) continue;
     const auto size = static_cast<std::size_t>(directory.location.size);
     std::size_t at = 0;
     for (std::uint64_t entry = 0; entry < directory.location.entryCount; ++entry) {
@@ -157,7 +157,7 @@ class MediumAnswers final : public AttemptAnswers {
     ArchiveFile archive;
     LocatedMember member;
     char outputPath[kOutputPathCapacity];
-    int result = LookUpCommand(&command, archive, &member, outputPath);
+    int result = DunzipResultOf(LookUpCommand(&command, archive, &member, outputPath));
     const bool destinationGiven = DestinationGiven(*attempt.destination);
     if (result == kExtracted && destinationGiven && !IsFolder(attempt.destinationFolder)) result = kWriteFailed;
     current_.attempts.push_back({attempt.archivePath, attempt.memberPath, attempt.destinationFolder, result});

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "arguments.h"
+
 bool ChangeDirectory(const char* folder) {
   if (!SetCurrentDirectoryA(folder)) return false;
   char current[MAX_PATH];
@@ -17,7 +19,7 @@ bool ChangeDirectory(const char* folder) {
 
 bool ChangeDrive(int driveNumber) {
   if (driveNumber < 1 || driveNumber > 31) return false;
-  const char drive[] = {static_cast<char>(driveNumber + 64), ':', '\0'};
+  const char drive[] = {static_cast<char>(driveNumber + kDriveLetterBase), ':', '\0'};
   return SetCurrentDirectoryA(drive) != FALSE;
 }
 

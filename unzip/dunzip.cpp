@@ -12,7 +12,10 @@ extern "C" int __stdcall dunzip(UnzipCommand* command) {
   char outputPath[kOutputPathCapacity];
   ArchiveFile archive;
   LocatedMember member;
-  if (const int result = LookUpCommand(command, archive, &member, outputPath); result != kExtracted) return result;
+  if (const LookupResult result = LookUpCommand(command, archive, &member, outputPath);
+      result != LookupResult::kFound) {
+    return DunzipResultOf(result);
+  }
 
   OutputFile output;
   if (!output.Create(command->destinationFolder)) return kWriteFailed;

@@ -1,5 +1,6 @@
 #include "output_file.h"
 
+#include <iterator>
 #include <utility>
 
 #include "heap_array.h"
@@ -8,13 +9,17 @@ namespace {
 
 constexpr wchar_t kLongPathPrefix[] = L"\\\\?\\";
 constexpr wchar_t kLongUncPrefix[] = L"\\\\?\\UNC\\";
+// The longest prefix LongFolderPath puts in front of a full path.
+constexpr int kLongestPrefixLength = static_cast<int>(std::size(kLongUncPrefix)) - 1;
 constexpr int kTemporaryNameLength = 14;
 constexpr int kNameAttempts = 64;
 
 // The code page the ANSI file functions read names in.
 UINT FileCodePage() { return AreFileApisANSI() ? CP_ACP : CP_OEMCP; }
 
-HeapArray<wchar_t> Widen(const char* text) {
+// The text as the ANSI file functions read it: in their code page, invalid
+// characters not refused.
+HeapArray<wchar_t> WidenInFileCodePage(const char* text) {
   const int length = MultiByteToWideChar(FileCodePage(), 0, text, -1, nullptr, 0);
   if (length == 0) return {};
   HeapArray<wchar_t> wide(static_cast<std::size_t>(length));
@@ -30,14 +35,14 @@ void Append(wchar_t* text, int* length, const wchar_t* tail) {
 // The folder's full path in the long form, with room for a backslash and a
 // temporary name behind it.
 HeapArray<wchar_t> LongFolderPath(const char* folder, int* length) {
-  const HeapArray<wchar_t> wide = Widen(folder);
+  const HeapArray<wchar_t> wide = WidenInFileCodePage(folder);
   if (!wide) return {};
   const DWORD fullLength = GetFullPathNameW(wide.get(), 0, nullptr, nullptr);
   if (fullLength == 0) return {};
   HeapArray<wchar_t> full(fullLength);
   if (!full || GetFullPathNameW(wide.get(), fullLength, full.get(), nullptr) >= fullLength) return {};
 
-  const int capacity = static_cast<int>(fullLength) + 8 + 1 + kTemporaryNameLength + 1;
+  const int capacity = static_cast<int>(fullLength) + kLongestPrefixLength + 1 + kTemporaryNameLength + 1;
   HeapArray<wchar_t> path(static_cast<std::size_t>(capacity));
   if (!path) return {};
   *length = 0;
@@ -102,7 +107,7 @@ bool OutputFile::Write(const void* data, std::size_t length) {
 
 bool OutputFile::PutInPlace(const char* finalPath) {
   const bool closed = handle_.Close();
-  const HeapArray<wchar_t> target = Widen(finalPath);
+  const HeapArray<wchar_t> target = WidenInFileCodePage(finalPath);
   placed_ = closed && target && MoveFileExW(temporaryPath_.get(), target.get(), MOVEFILE_REPLACE_EXISTING) != 0;
   return placed_;
 }

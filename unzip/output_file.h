@@ -9,8 +9,9 @@
 
 #include "file_handle.h"
 #include "heap_array.h"
+#include "member_sink.h"
 
-class OutputFile {
+class OutputFile final : public MemberSink {
  public:
   OutputFile() = default;
   // Removes the temporary file unless it was put in place.
@@ -20,7 +21,7 @@ class OutputFile {
 
   // False when no file can be created in the folder (a missing folder included).
   bool Create(const char* destinationFolder);
-  bool Write(const void* data, std::size_t length);
+  bool Write(const void* data, std::size_t length) override;
   // Closes the file and moves it to finalPath, replacing a file there.
   bool PutInPlace(const char* finalPath);
 

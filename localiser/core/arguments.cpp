@@ -15,4 +15,4 @@ bool SplitArguments(const char* argumentString, Arguments& arguments) {
   return true;
 }
 
-int GetDriveNumber(const char* path) { return static_cast<signed char>(path[0]) - 64; }
+int GetDriveNumber(const char* path) { return static_cast<signed char>(path[0]) - kDriveLetterBase; }

@@ -17,6 +17,9 @@ struct Arguments {
 // the string is longer than 255 characters.
 bool SplitArguments(const char* argumentString, Arguments& arguments);
 
-// The drive number of a path: its first character as a signed 8-bit code minus 64
-// (A is 1), unchecked.
+// Drive numbers count from the character before 'A': A is drive 1.
+constexpr int kDriveLetterBase = 'A' - 1;
+
+// The drive number of a path: its first character as a signed 8-bit code minus
+// kDriveLetterBase, unchecked.
 int GetDriveNumber(const char* path);

@@ -3,15 +3,16 @@
 // exact-size buffers so that a read past a record fails the run.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "heap_array.h"
 #include "member_lookup.h"
 #include "member_name.h"
 #include "output_path.h"
 #include "stored_name.h"
-#include "unzip_results.h"
 #include "zip_builder.h"
 #include "zip_directory.h"
 
@@ -47,12 +48,15 @@ class MemoryArchive final : public ArchiveReader {
   std::uint64_t size() const override { return gap_ + bytes_.size(); }
   bool ReadAt(std::uint64_t offset, void* buffer, std::size_t length) override {
     if (offset > size() || length > size() - offset) return false;
+    bytesRead += length;
     auto* out = static_cast<char*>(buffer);
     for (std::size_t i = 0; i < length; ++i) {
       out[i] = offset + i < gap_ ? '\0' : bytes_[static_cast<std::size_t>(offset + i - gap_)];
     }
     return true;
   }
+
+  std::uint64_t bytesRead = 0;
 
  private:
   std::string bytes_;
@@ -519,9 +523,9 @@ TEST(LookUpMember, FindsTheDataBehindPrefixesZip64RecordsAndOffsetsBeyond4GiB) {
     SCOPED_TRACE(row.name);
     MemoryArchive archive(row.bytes, row.gap);
     LocatedMember located{};
-    const int result = LookUpMember(archive, Ascii("eng\\drv\\PRINTER.DLL"), &located);
-    EXPECT_EQ(result, kExtracted);
-    if (result != kExtracted) continue;
+    const LookupResult result = LookUpMember(archive, Ascii("eng\\drv\\PRINTER.DLL"), &located);
+    EXPECT_EQ(result, LookupResult::kFound);
+    if (result != LookupResult::kFound) continue;
     EXPECT_EQ(located.dataOffset, row.dataOffset);
     EXPECT_EQ(located.entry.uncompressedSize, 10u);
     std::string data(10, '\0');
@@ -532,7 +536,55 @@ TEST(LookUpMember, FindsTheDataBehindPrefixesZip64RecordsAndOffsetsBeyond4GiB) {
   // Offsets beyond 4 GiB without the bytes in front: the directory does not fit.
   MemoryArchive cut(BuildZip(zip64Members, farZip64));
   LocatedMember located{};
-  EXPECT_EQ(LookUpMember(cut, Ascii("eng\\drv\\PRINTER.DLL"), &located), kCorruptArchive);
+  EXPECT_EQ(LookUpMember(cut, Ascii("eng\\drv\\PRINTER.DLL"), &located), LookupResult::kCorruptArchive);
   MemoryArchive absent(BuildZip(members, prefixed));
-  EXPECT_EQ(LookUpMember(absent, Ascii("eng\\drv\\HELP.TXT"), &located), kMemberNotInArchive);
+  EXPECT_EQ(LookUpMember(absent, Ascii("eng\\drv\\HELP.TXT"), &located), LookupResult::kNotInArchive);
+}
+
+TEST(ReadLocalHeader, ReadsTheWholeHeaderOnceWhereItLiesInFrontOfTheDirectory) {
+  // A local header of 30 + 9 bytes, 10 bytes of data, the directory at 49.
+  const std::string plain = BuildZip({StoredMember("eng/a.txt", "0123456789")});
+  const std::uint64_t directoryAt = 30 + 9 + 10;
+  const struct {
+    const char* name;
+    std::size_t prefix;
+    std::uint16_t extraSize;
+    std::uint64_t recordedOffset;
+    LookupResult result;
+  } cases[] = {
+      /* 0 */ {"as recorded", 0, 0, 0, LookupResult::kFound},
+      /* 1 */ {"behind a stub", 5000, 0, 0, LookupResult::kFound},
+      /* 2 */ {"extra field up to the directory", 0, 10, 0, LookupResult::kFound},
+      /* 3 */ {"extra field into the directory", 0, 11, 0, LookupResult::kCorruptArchive},
+      /* 4 */ {"fixed part into the directory", 0, 0, directoryAt - 29, LookupResult::kCorruptArchive},
+      /* 5 */ {"at the directory", 0, 0, directoryAt, LookupResult::kCorruptArchive},
+      /* 6 */ {"far beyond", 0, 0, 0xFFFFFFF0u, LookupResult::kCorruptArchive},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::string bytes = std::string(row.prefix, 'S') + plain;
+    PutUint16At(bytes, row.prefix + 28, row.extraSize);
+    MemoryArchive archive(bytes);
+    const DirectoryLocation location{row.prefix + directoryAt, plain.size() - directoryAt - 22, 1, row.prefix};
+    MemberEntry entry{0, 0, Crc32Of("0123456789"), 10, 10, row.recordedOffset, 9};
+    LocalHeader header{};
+    ASSERT_EQ(ReadLocalHeader(archive, location, entry, &header), row.result);
+    if (row.result != LookupResult::kFound) continue;
+    const std::size_t headerSize = 30 + 9 + row.extraSize;
+    EXPECT_EQ(header.position, row.prefix);
+    ASSERT_EQ(header.size, headerSize);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(header.bytes.get()), header.size),
+              bytes.substr(row.prefix, headerSize));
+    EXPECT_EQ(archive.bytesRead, headerSize);
+  }
+}
+
+TEST(HeapArray, RefusesACountWhoseByteSizeWouldWrapAround) {
+  // Unchecked, these counts multiply to 4 and 8 bytes, which malloc would give.
+  EXPECT_FALSE(HeapArray<std::uint32_t>(SIZE_MAX / sizeof(std::uint32_t) + 2));
+  EXPECT_FALSE(HeapArray<std::uint64_t>(SIZE_MAX / sizeof(std::uint64_t) + 2));
+  const HeapArray<std::uint32_t> small(4);
+  ASSERT_TRUE(small);
+  small[3] = 7;
+  EXPECT_EQ(small[3], 7u);
 }

@@ -2,9 +2,10 @@
 // archive's own records before any data is inflated, each on exact-size buffers.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
+#include "member_lookup.h"
+#include "memory_archive.h"
 #include "zip_directory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -20,14 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       CheckMemberReadable(member) != ZipStatus::kOk) {
     return 0;
   }
-  const std::uint64_t position = location.archiveStart + member.localHeaderOffset;
-  if (position < location.archiveStart || position > size || size - position < kLocalHeaderSize) return 0;
-  std::uint8_t fixedPart[kLocalHeaderSize];
-  std::memcpy(fixedPart, data + position, sizeof fixedPart);
-  const std::size_t headerSize = kLocalHeaderSize + LocalHeaderVariableSize(fixedPart);
-  if (size - position < headerSize) return 0;
-  const std::vector<std::uint8_t> header(data + position, data + position + headerSize);
+  MemoryArchive archive(data, size);
+  LocalHeader header;
+  if (ReadLocalHeader(archive, location, member, &header) != LookupResult::kFound) return 0;
   std::uint64_t dataOffset;
-  LocateMemberData(header.data(), header.size(), member, position, location.offset, &dataOffset);
+  LocateMemberData(header.bytes.get(), header.size, member, header.position, location.offset, &dataOffset);
   return 0;
 }

@@ -30,7 +30,7 @@ std::uint32_t TextHash(const char* text) {
 bool DirectoryIndex::Build(const std::uint8_t* directory, std::size_t directorySize, std::uint64_t entryCount) {
   *this = DirectoryIndex();
   // Every entry takes at least its fixed part, so the whole ones fit 32 bits.
-  const std::uint64_t mostEntries = directorySize / 46;
+  const std::uint64_t mostEntries = directorySize / kDirectoryEntrySize;
   const auto count = static_cast<std::uint32_t>(entryCount < mostEntries ? entryCount : mostEntries);
   std::uint32_t buckets = 1;
   while (buckets < count) buckets *= 2;

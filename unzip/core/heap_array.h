@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <type_traits>
 
@@ -13,8 +14,10 @@ class HeapArray {
 
  public:
   HeapArray() = default;
-  // Empty (false) when the memory is not there.
-  explicit HeapArray(std::size_t count) : items_(static_cast<T*>(std::malloc(count * sizeof(T)))) {}
+  // Empty (false) when the memory is not there, or when count items would take
+  // more bytes than size_t counts (32 bits in the DLLs).
+  explicit HeapArray(std::size_t count)
+      : items_(count > SIZE_MAX / sizeof(T) ? nullptr : static_cast<T*>(std::malloc(count * sizeof(T)))) {}
   ~HeapArray() { std::free(items_); }
   HeapArray(HeapArray&& other) noexcept : items_(other.items_) { other.items_ = nullptr; }
   HeapArray& operator=(HeapArray&& other) noexcept {

@@ -2,11 +2,13 @@
 // local header, read through the pure directory parser. Pure C++.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "archive_reader.h"
 #include "directory_index.h"
 #include "heap_array.h"
+#include "lookup_result.h"
 #include "zip_directory.h"
 
 struct LocatedMember {
@@ -23,13 +25,26 @@ struct ArchiveDirectory {
   DirectoryIndex index;
 };
 
-// The end record and the whole directory. A DunzipResult: kExtracted when read.
-int ReadArchiveDirectory(ArchiveReader& archive, ArchiveDirectory* directory);
+// The end record and the whole directory. kFound when read.
+LookupResult ReadArchiveDirectory(ArchiveReader& archive, ArchiveDirectory* directory);
+
+// A member's local header, all of it, where its directory entry places it.
+struct LocalHeader {
+  std::uint64_t position;
+  HeapArray<std::uint8_t> bytes;
+  std::size_t size;
+};
+
+// Reads the local header of the entry, each byte once: its fixed part says how
+// long its name and extra field are. kCorruptArchive when it does not lie in
+// front of the directory; kFound when read.
+LookupResult ReadLocalHeader(ArchiveReader& archive, const DirectoryLocation& location, const MemberEntry& entry,
+                             LocalHeader* header);
 
 // The member in a directory that ReadArchiveDirectory read from this archive.
-// A DunzipResult: kExtracted when the member was found and can be read.
-int LookUpMemberIn(ArchiveReader& archive, const ArchiveDirectory& directory, const WantedName& wanted,
-                   LocatedMember* member);
+// kFound when the member is there and can be read.
+LookupResult LookUpMemberIn(ArchiveReader& archive, const ArchiveDirectory& directory, const WantedName& wanted,
+                            LocatedMember* member);
 
 // Both of them.
-int LookUpMember(ArchiveReader& archive, const WantedName& wanted, LocatedMember* member);
+LookupResult LookUpMember(ArchiveReader& archive, const WantedName& wanted, LocatedMember* member);

@@ -10,7 +10,6 @@ constexpr std::uint32_t kZip64LocatorSignature = 0x07064b50;
 constexpr std::uint32_t kZip64EndRecordSignature = 0x06064b50;
 constexpr std::uint32_t kDirectoryEntrySignature = 0x02014b50;
 constexpr std::uint32_t kLocalHeaderSignature = 0x04034b50;
-constexpr std::size_t kDirectoryEntrySize = 46;
 constexpr std::uint16_t kFlagEncrypted = 0x0001;
 constexpr std::uint16_t kFlagDataDescriptor = 0x0008;
 constexpr std::uint16_t kFlagStrongEncryption = 0x0040;
@@ -213,16 +212,14 @@ ZipStatus CheckMemberReadable(const MemberEntry& member) {
   return ZipStatus::kOk;
 }
 
-std::size_t LocalHeaderVariableSize(const std::uint8_t (&fixedPart)[kLocalHeaderSize]) {
+std::size_t LocalHeaderVariableSize(const std::uint8_t* fixedPart) {
   return static_cast<std::size_t>(ReadUint16(fixedPart + 26)) + ReadUint16(fixedPart + 28);
 }
 
 ZipStatus LocateMemberData(const std::uint8_t* header, std::size_t headerSize, const MemberEntry& member,
                            std::uint64_t headerPosition, std::uint64_t dataLimit, std::uint64_t* dataOffset) {
   if (headerSize < kLocalHeaderSize || ReadUint32(header) != kLocalHeaderSignature) return ZipStatus::kCorrupt;
-  if (headerSize != kLocalHeaderSize + static_cast<std::size_t>(ReadUint16(header + 26)) + ReadUint16(header + 28)) {
-    return ZipStatus::kCorrupt;
-  }
+  if (headerSize != kLocalHeaderSize + LocalHeaderVariableSize(header)) return ZipStatus::kCorrupt;
   if (ReadUint16(header + 8) != member.method || ReadUint16(header + 26) != member.nameLength) {
     return ZipStatus::kCorrupt;
   }
@@ -235,7 +232,6 @@ ZipStatus LocateMemberData(const std::uint8_t* header, std::size_t headerSize, c
       return ZipStatus::kCorrupt;
     }
   }
-  if (headerPosition > dataLimit || headerSize > dataLimit - headerPosition) return ZipStatus::kCorrupt;
   const std::uint64_t start = headerPosition + headerSize;
   if (member.compressedSize > dataLimit - start) return ZipStatus::kCorrupt;
   *dataOffset = start;

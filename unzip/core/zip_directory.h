@@ -20,6 +20,9 @@ constexpr std::size_t kZip64EndRecordSize = 56;
 constexpr std::size_t kEndSearchSpan = kZip64EndRecordSize + kZip64LocatorSize + kEndRecordSize + 0xFFFF;
 // Far beyond any installation medium's archive; the directory is read whole.
 constexpr std::uint64_t kMaxDirectorySize = 16u * 1024u * 1024u;
+// The fixed parts of a directory entry and of a local header; the name, the
+// extra field and (in the directory) the comment follow them.
+constexpr std::size_t kDirectoryEntrySize = 46;
 constexpr std::size_t kLocalHeaderSize = 30;
 
 struct DirectoryLocation {
@@ -70,13 +73,15 @@ ZipStatus FindMember(const std::uint8_t* directory, std::size_t directorySize, s
 // encrypted members; kCorrupt for a stored member whose two sizes differ.
 ZipStatus CheckMemberReadable(const MemberEntry& member);
 
-// The length of the name and extra field that follow a local header's fixed part.
-std::size_t LocalHeaderVariableSize(const std::uint8_t (&fixedPart)[kLocalHeaderSize]);
+// The length of the name and extra field that follow a local header's fixed
+// part (its first kLocalHeaderSize bytes).
+std::size_t LocalHeaderVariableSize(const std::uint8_t* fixedPart);
 
 // Where the member's data begin, after its local header (the fixed part followed
 // by LocalHeaderVariableSize bytes, headerSize in all) at headerPosition in the
-// file. kCorrupt when it is no local header, disagrees with the directory entry
-// (method, name length, and the sizes unless a data descriptor carries them) or
-// the data would run past dataLimit (the start of the directory).
+// file, which lies before dataLimit (the start of the directory), as
+// ReadLocalHeader makes sure. kCorrupt when it is no local header, disagrees
+// with the directory entry (method, name length, and the sizes unless a data
+// descriptor carries them) or the data would run past dataLimit.
 ZipStatus LocateMemberData(const std::uint8_t* header, std::size_t headerSize, const MemberEntry& member,
                            std::uint64_t headerPosition, std::uint64_t dataLimit, std::uint64_t* dataOffset);

@@ -2,21 +2,20 @@
 
 #include "directory_cache.h"
 #include "member_path_forms.h"
-#include "unzip_results.h"
 
-int LookUpCommand(const UnzipCommand* command, ArchiveFile& archive, LocatedMember* member,
-                  char (&outputPath)[kOutputPathCapacity]) {
+LookupResult LookUpCommand(const UnzipCommand* command, ArchiveFile& archive, LocatedMember* member,
+                           char (&outputPath)[kOutputPathCapacity]) {
   if (command == nullptr || command->recordLength < static_cast<std::int32_t>(sizeof(UnzipCommand))) {
-    return kInvalidCommand;
+    return LookupResult::kInvalidCommand;
   }
   if (command->archivePath == nullptr || command->memberPath == nullptr || command->destinationFolder == nullptr) {
-    return kInvalidCommand;
+    return LookupResult::kInvalidCommand;
   }
   if (BuildOutputPath(outputPath, command->destinationFolder, command->memberPath) != OutputPathStatus::kBuilt) {
-    return kInvalidCommand;
+    return LookupResult::kInvalidCommand;
   }
-  if (!archive.Open(command->archivePath)) return kArchiveOutOfReach;
+  if (!archive.Open(command->archivePath)) return LookupResult::kArchiveOutOfReach;
   MemberPathForms memberPath;
-  if (!memberPath.Convert(command->memberPath)) return kOutOfMemory;
+  if (!memberPath.Convert(command->memberPath)) return LookupResult::kOutOfMemory;
   return LookUpMemberCached(archive, command->archivePath, memberPath.wanted(), member);
 }

@@ -9,7 +9,7 @@
 #include "output_path.h"
 #include "unzip_command.h"
 
-// A DunzipResult: kExtracted when the member was found and can be read; then the
-// archive is open, member located and outputPath the file to write.
-int LookUpCommand(const UnzipCommand* command, ArchiveFile& archive, LocatedMember* member,
-                  char (&outputPath)[kOutputPathCapacity]);
+// kFound when the member was found and can be read; then the archive is open,
+// member located and outputPath the file to write.
+LookupResult LookUpCommand(const UnzipCommand* command, ArchiveFile& archive, LocatedMember* member,
+                           char (&outputPath)[kOutputPathCapacity]);

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "bounded_text.h"
-#include "unzip_results.h"
 
 namespace {
 
@@ -51,7 +50,8 @@ struct DirectoryCache {
 DirectoryCache g_cache;
 LONG g_cacheInUse = 0;
 
-int LookUpThroughCache(ArchiveFile& archive, const char* path, const WantedName& wanted, LocatedMember* member) {
+LookupResult LookUpThroughCache(ArchiveFile& archive, const char* path, const WantedName& wanted,
+                                LocatedMember* member) {
   ArchiveIdentity identity;
   if (!Identify(archive, path, &identity)) {
     g_cache.filled = false;
@@ -59,7 +59,9 @@ int LookUpThroughCache(ArchiveFile& archive, const char* path, const WantedName&
   }
   if (!g_cache.filled || !SameArchive(identity, g_cache.identity)) {
     g_cache.filled = false;
-    if (const int result = ReadArchiveDirectory(archive, &g_cache.directory); result != kExtracted) return result;
+    if (const LookupResult result = ReadArchiveDirectory(archive, &g_cache.directory); result != LookupResult::kFound) {
+      return result;
+    }
     // Without memory for the index the directory is searched entry by entry.
     g_cache.directory.index.Build(g_cache.directory.bytes.get(),
                                   static_cast<std::size_t>(g_cache.directory.location.size),
@@ -72,9 +74,10 @@ int LookUpThroughCache(ArchiveFile& archive, const char* path, const WantedName&
 
 }  // namespace
 
-int LookUpMemberCached(ArchiveFile& archive, const char* path, const WantedName& wanted, LocatedMember* member) {
+LookupResult LookUpMemberCached(ArchiveFile& archive, const char* path, const WantedName& wanted,
+                                LocatedMember* member) {
   if (InterlockedExchange(&g_cacheInUse, 1) != 0) return LookUpMember(archive, wanted, member);
-  const int result = LookUpThroughCache(archive, path, wanted, member);
+  const LookupResult result = LookUpThroughCache(archive, path, wanted, member);
   InterlockedExchange(&g_cacheInUse, 0);
   return result;
 }

@@ -14,4 +14,5 @@
 // directory is read from the file unless the cache holds this very file's; a
 // directory that was read whole replaces the one kept. Calls that overlap on
 // several threads are answered without the cache.
-int LookUpMemberCached(ArchiveFile& archive, const char* path, const WantedName& wanted, LocatedMember* member);
+LookupResult LookUpMemberCached(ArchiveFile& archive, const char* path, const WantedName& wanted,
+                                LocatedMember* member);

@@ -8,7 +8,8 @@ namespace {
 
 enum class Conversion { kDone, kNoSuchForm, kOutOfMemory };
 
-Conversion Widen(const char* text, HeapArray<wchar_t>* wide) {
+// Only a path that is valid in the ANSI code page has the other forms.
+Conversion WidenAnsiExactly(const char* text, HeapArray<wchar_t>* wide) {
   const int length = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text, -1, nullptr, 0);
   if (length == 0) return Conversion::kNoSuchForm;
   *wide = HeapArray<wchar_t>(static_cast<std::size_t>(length));
@@ -36,7 +37,7 @@ Conversion Narrow(UINT codePage, const wchar_t* text, HeapArray<char>* narrow) {
 bool MemberPathForms::Convert(const char* memberPath) {
   wanted_ = {memberPath, nullptr, nullptr};
   HeapArray<wchar_t> wide;
-  const Conversion widened = Widen(memberPath, &wide);
+  const Conversion widened = WidenAnsiExactly(memberPath, &wide);
   if (widened != Conversion::kDone) return widened != Conversion::kOutOfMemory;
   if (Narrow(CP_UTF8, wide.get(), &utf8_) == Conversion::kOutOfMemory) return false;
   if (Narrow(CP_OEMCP, wide.get(), &oem_) == Conversion::kOutOfMemory) return false;

@@ -2,8 +2,8 @@
 
 #include <zlib.h>
 
-#include "dunzip32.h"
 #include "heap_array.h"
+#include "unzip_results.h"
 
 namespace {
 
@@ -19,13 +19,13 @@ std::size_t NextChunk(std::uint64_t remaining) {
   return remaining < kChunkSize ? static_cast<std::size_t>(remaining) : kChunkSize;
 }
 
-int CopyStored(ArchiveFile& archive, const LocatedMember& member, OutputFile& output, Chunks& chunks, uLong* crc) {
+int CopyStored(ArchiveFile& archive, const LocatedMember& member, MemberSink& sink, Chunks& chunks, uLong* crc) {
   std::uint64_t offset = member.dataOffset;
   for (std::uint64_t remaining = member.entry.compressedSize; remaining > 0;) {
     const std::size_t length = NextChunk(remaining);
     if (!archive.ReadAt(offset, chunks.input, length)) return kReadFailed;
     *crc = crc32(*crc, chunks.input, static_cast<uInt>(length));
-    if (!output.Write(chunks.input, length)) return kWriteFailed;
+    if (!sink.Write(chunks.input, length)) return kWriteFailed;
     offset += length;
     remaining -= length;
   }
@@ -34,7 +34,7 @@ int CopyStored(ArchiveFile& archive, const LocatedMember& member, OutputFile& ou
 
 // Feeds the raw deflate stream to zlib chunk by chunk; output beyond the size
 // the directory gives is refused before it is written.
-int Inflate(ArchiveFile& archive, const LocatedMember& member, OutputFile& output, Chunks& chunks, z_stream& stream,
+int Inflate(ArchiveFile& archive, const LocatedMember& member, MemberSink& sink, Chunks& chunks, z_stream& stream,
             uLong* crc) {
   std::uint64_t offset = member.dataOffset;
   std::uint64_t remaining = member.entry.compressedSize;
@@ -59,29 +59,28 @@ int Inflate(ArchiveFile& archive, const LocatedMember& member, OutputFile& outpu
     produced += length;
     if (produced > member.entry.uncompressedSize) return kCorruptArchive;
     *crc = crc32(*crc, chunks.output, static_cast<uInt>(length));
-    if (length > 0 && !output.Write(chunks.output, length)) return kWriteFailed;
+    if (length > 0 && !sink.Write(chunks.output, length)) return kWriteFailed;
   }
   return produced == member.entry.uncompressedSize ? kExtracted : kCorruptArchive;
 }
 
-int InflateMember(ArchiveFile& archive, const LocatedMember& member, OutputFile& output, Chunks& chunks, uLong* crc) {
+int InflateMember(ArchiveFile& archive, const LocatedMember& member, MemberSink& sink, Chunks& chunks, uLong* crc) {
   z_stream stream{};
   // Negative window bits: zip members hold raw deflate data without a zlib header.
   if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return kOutOfMemory;
-  const int result = Inflate(archive, member, output, chunks, stream, crc);
+  const int result = Inflate(archive, member, sink, chunks, stream, crc);
   inflateEnd(&stream);
   return result;
 }
 
 }  // namespace
 
-int CopyMemberData(ArchiveFile& archive, const LocatedMember& member, OutputFile& output) {
+int CopyMemberData(ArchiveFile& archive, const LocatedMember& member, MemberSink& sink) {
   HeapArray<Chunks> chunks(1);
   if (!chunks) return kOutOfMemory;
   uLong crc = crc32(0, nullptr, 0);
-  const int result = member.entry.method == kMethodDeflated
-                         ? InflateMember(archive, member, output, *chunks.get(), &crc)
-                         : CopyStored(archive, member, output, *chunks.get(), &crc);
+  const int result = member.entry.method == kMethodDeflated ? InflateMember(archive, member, sink, *chunks.get(), &crc)
+                                                            : CopyStored(archive, member, sink, *chunks.get(), &crc);
   if (result != kExtracted) return result;
   return crc == member.entry.crc32 ? kExtracted : kChecksumMismatch;
 }
