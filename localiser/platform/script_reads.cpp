@@ -19,13 +19,15 @@ bool ReadBuffer::Grow() {
 
 namespace {
 
-// Reads (profileRead answers how much it wrote into the buffer) until the text
-// fits or the buffer can grow no more; true when it fitted. On false the buffer
-// holds the last, cut, read and *returned what it answered.
-template <typename ProfileReadCall>
-bool ReadWhole(ReadBuffer& buffer, ProfileRead read, ProfileReadCall profileRead, std::size_t* returned) {
+// Reads until the text fits or the buffer can grow no more; true when it fitted.
+// Without a section name the platform lists the sections, without a key the
+// section's keys.
+// On false the buffer holds the last, cut, read and *returned what it answered.
+bool ReadWhole(ReadBuffer& buffer, ProfileRead read, const char* sectionName, const char* key, const char* scriptPath,
+               std::size_t* returned) {
   for (;;) {
-    *returned = profileRead(buffer.text(), static_cast<DWORD>(buffer.size()));
+    *returned =
+        GetPrivateProfileStringA(sectionName, key, "", buffer.text(), static_cast<DWORD>(buffer.size()), scriptPath);
     if (!ReadMayBeCut(read, *returned, buffer.size())) return true;
     if (!buffer.Grow()) return false;
   }
@@ -36,27 +38,17 @@ bool ReadWhole(ReadBuffer& buffer, ProfileRead read, ProfileReadCall profileRead
 std::size_t ReadKeyList(ReadBuffer& buffer, const char* sectionName, const char* scriptPath) {
   std::size_t returned = 0;
   // At the ceiling the list stays cut: its whole names are still worked on.
-  ReadWhole(
-      buffer, ProfileRead::kKeyList,
-      [&](char* text, DWORD size) {
-        return GetPrivateProfileStringA(sectionName, nullptr, "", text, size, scriptPath);
-      },
-      &returned);
+  ReadWhole(buffer, ProfileRead::kKeyList, sectionName, nullptr, scriptPath, &returned);
   return KeyListLength(buffer.size(), returned);
 }
 
 std::size_t ReadSectionNames(ReadBuffer& buffer, const char* scriptPath) {
   std::size_t returned = 0;
-  ReadWhole(
-      buffer, ProfileRead::kKeyList,
-      [&](char* text, DWORD size) { return GetPrivateProfileSectionNamesA(text, size, scriptPath); }, &returned);
+  ReadWhole(buffer, ProfileRead::kKeyList, nullptr, nullptr, scriptPath, &returned);
   return KeyListLength(buffer.size(), returned);
 }
 
 bool ReadScriptValue(ReadBuffer& buffer, const char* sectionName, const char* key, const char* scriptPath) {
   std::size_t returned = 0;
-  return ReadWhole(
-      buffer, ProfileRead::kValue,
-      [&](char* text, DWORD size) { return GetPrivateProfileStringA(sectionName, key, "", text, size, scriptPath); },
-      &returned);
+  return ReadWhole(buffer, ProfileRead::kValue, sectionName, key, scriptPath, &returned);
 }
