@@ -8,6 +8,18 @@
 #include "command_line.h"
 #include "medium_check.h"
 #include "report_format.h"
+#include "report_html.h"
+
+namespace {
+
+bool WriteWholeFile(const std::string& path, const std::string& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -17,9 +29,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "meravint-check: %s\n%s", problem.c_str(), kUsage);
     return kExitCouldNotRun;
   }
+  if (request.help) {
+    std::fputs(kUsage, stdout);
+    return kExitClean;
+  }
   MediumReport report;
   if (!CheckMedium(request, &report, &problem)) {
     std::fprintf(stderr, "meravint-check: %s\n", problem.c_str());
+    return kExitCouldNotRun;
+  }
+  if (!request.htmlFile.empty() && !WriteWholeFile(request.htmlFile, FormatReportHtml(report))) {
+    std::fprintf(stderr, "meravint-check: cannot write the page %s\n", request.htmlFile.c_str());
     return kExitCouldNotRun;
   }
   const std::string text = request.json ? FormatReportJson(report) : FormatReportText(report);

@@ -4,11 +4,16 @@
 
 #include <algorithm>
 
+#include "archive_names.h"
 #include "command_lookup.h"
 #include "entry_findings.h"
 #include "file_presence.h"
 #include "key_ladder.h"
+#include "name_misses.h"
 #include "profile_text.h"
+#include "replaced_files.h"
+#include "result_words.h"
+#include "script_file_check.h"
 #include "script_reads.h"
 #include "shown_prompt.h"
 #include "text.h"
@@ -78,42 +83,12 @@ void AddLanguageOfMember(const StoredName& member, std::vector<std::string>* lan
 std::vector<std::string> LanguagesOf(const std::vector<std::string>& archivePaths) {
   std::vector<std::string> languages{"eng"};
   for (const std::string& path : archivePaths) {
-    ArchiveFile archive;
-    if (!archive.Open(path.c_str())) continue;
-    ArchiveDirectory directory;
-    if (ReadArchiveDirectory(archive, &directory) != LookupResult::kFound) continue;
-    const auto size = static_cast<std::size_t>(directory.location.size);
-    std::size_t at = 0;
-    for (std::uint64_t entry = 0; entry < directory.location.entryCount; ++entry) {
-      StoredName member;
-      if (!ReadEntryName(directory.bytes.get(), size, at, &member, &at)) break;
-      AddLanguageOfMember(member, &languages);
-    }
+    ArchiveNames archive;
+    if (!archive.Read(path)) continue;
+    for (const StoredName& member : archive.names()) AddLanguageOfMember(member, &languages);
   }
   std::sort(languages.begin() + 1, languages.end());
   return languages;
-}
-
-std::string RefusalOf(int result) {
-  switch (result) {
-    case kInvalidCommand:
-      return "the unzip library refuses the command (no plain file name, or a path too long)";
-    case kCorruptArchive:
-      return "the archive is damaged";
-    case kChecksumMismatch:
-      return "the member's checksum is wrong";
-    case kUnsupportedMember:
-      return "the member is stored in a way the unzip library does not read";
-    case kWriteFailed:
-      return "the destination folder does not exist";
-    case kReadFailed:
-      return "the archive cannot be read";
-    case kOutOfMemory:
-      return "the unzip library runs out of memory";
-    default:
-      break;
-  }
-  return "the unzip library answers " + std::to_string(result);
 }
 
 std::string SkipReason(KeySkip skip) {
@@ -193,7 +168,7 @@ class MediumAnswers final : public AttemptAnswers {
         current_.fate = outcome.lastResult == kExtracted            ? KeyFate::kInstalled
                         : outcome.lastResult == kMemberNotInArchive ? KeyFate::kNotFound
                                                                     : KeyFate::kRefused;
-        if (current_.fate == KeyFate::kRefused) current_.refusal = RefusalOf(outcome.lastResult);
+        if (current_.fate == KeyFate::kRefused) current_.refusal = ResultInWords(outcome.lastResult);
         break;
     }
     run_->keys.push_back(std::move(current_));
@@ -310,6 +285,8 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
     AddRunFindings(section, run, &report->findings);
     sectionReport.runs.push_back(std::move(run));
   }
+  FindMemberNameMisses(sectionReport, &report->findings);
+  FindReplacedFiles(sectionReport, &report->findings);
   report->sections.push_back(std::move(sectionReport));
 }
 
@@ -351,6 +328,7 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
   }
   report->scriptPath = scriptPath;
   report->archiveFolder = request.archiveFolder;
+  FindScriptFileProblems(scriptPath, &report->findings);
   const std::vector<std::string> sections = request.sections.empty() ? SectionNames(scriptPath) : request.sections;
   const std::vector<std::string> languages =
       request.languages.empty() ? LanguagesOf(ArchivesNamed(request, scriptPath, sections)) : request.languages;

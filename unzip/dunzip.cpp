@@ -3,6 +3,7 @@
 #include "archive_file.h"
 #include "command_lookup.h"
 #include "dunzip32.h"
+#include "file_time.h"
 #include "member_data.h"
 #include "output_file.h"
 
@@ -18,7 +19,10 @@ extern "C" int __stdcall dunzip(UnzipCommand* command) {
   }
 
   OutputFile output;
-  if (!output.Create(command->destinationFolder)) return kWriteFailed;
+  if (const int result = output.Create(command->destinationFolder); result != kExtracted) return result;
   if (const int result = CopyMemberData(archive, member, output); result != kExtracted) return result;
-  return output.PutInPlace(outputPath) ? kExtracted : kWriteFailed;
+  // A time that can't be represented leaves the time of extraction.
+  FILETIME modified;
+  if (FileTimeOf(member.entry.modified, &modified)) output.SetModificationTime(modified);
+  return output.PutInPlace(outputPath);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "heap_array.h"
+#include "unzip_results.h"
 
 namespace {
 
@@ -18,13 +19,14 @@ constexpr int kNameAttempts = 64;
 UINT FileCodePage() { return AreFileApisANSI() ? CP_ACP : CP_OEMCP; }
 
 // The text as the ANSI file functions read it: in their code page, invalid
-// characters not refused.
-HeapArray<wchar_t> WidenInFileCodePage(const char* text) {
+// characters not refused. A DunzipResult: kExtracted, kOutOfMemory, or
+// kWriteFailed when the text has no such form.
+int WidenInFileCodePage(const char* text, HeapArray<wchar_t>* wide) {
   const int length = MultiByteToWideChar(FileCodePage(), 0, text, -1, nullptr, 0);
-  if (length == 0) return {};
-  HeapArray<wchar_t> wide(static_cast<std::size_t>(length));
-  if (wide && MultiByteToWideChar(FileCodePage(), 0, text, -1, wide.get(), length) == 0) wide = HeapArray<wchar_t>();
-  return wide;
+  if (length == 0) return kWriteFailed;
+  *wide = HeapArray<wchar_t>(static_cast<std::size_t>(length));
+  if (!*wide) return kOutOfMemory;
+  return MultiByteToWideChar(FileCodePage(), 0, text, -1, wide->get(), length) != 0 ? kExtracted : kWriteFailed;
 }
 
 void Append(wchar_t* text, int* length, const wchar_t* tail) {
@@ -33,36 +35,39 @@ void Append(wchar_t* text, int* length, const wchar_t* tail) {
 }
 
 // The folder's full path in the long form, with room for a backslash and a
-// temporary name behind it.
-HeapArray<wchar_t> LongFolderPath(const char* folder, int* length) {
-  const HeapArray<wchar_t> wide = WidenInFileCodePage(folder);
-  if (!wide) return {};
+// temporary name behind it. A DunzipResult: kExtracted, kOutOfMemory, or
+// kWriteFailed when the folder has no full path.
+int LongFolderPath(const char* folder, HeapArray<wchar_t>* path, int* length) {
+  HeapArray<wchar_t> wide;
+  if (const int result = WidenInFileCodePage(folder, &wide); result != kExtracted) return result;
   const DWORD fullLength = GetFullPathNameW(wide.get(), 0, nullptr, nullptr);
-  if (fullLength == 0) return {};
+  if (fullLength == 0) return kWriteFailed;
   HeapArray<wchar_t> full(fullLength);
-  if (!full || GetFullPathNameW(wide.get(), fullLength, full.get(), nullptr) >= fullLength) return {};
+  if (!full) return kOutOfMemory;
+  if (GetFullPathNameW(wide.get(), fullLength, full.get(), nullptr) >= fullLength) return kWriteFailed;
 
   const int capacity = static_cast<int>(fullLength) + kLongestPrefixLength + 1 + kTemporaryNameLength + 1;
-  HeapArray<wchar_t> path(static_cast<std::size_t>(capacity));
-  if (!path) return {};
+  *path = HeapArray<wchar_t>(static_cast<std::size_t>(capacity));
+  if (!*path) return kOutOfMemory;
+  wchar_t* const text = path->get();
   *length = 0;
-  path[0] = L'\0';
+  text[0] = L'\0';
   const wchar_t* rest = full.get();
   if (rest[0] == L'\\' && rest[1] == L'\\') {
     // Already in the long or device form, or a UNC path.
     if ((rest[2] == L'?' || rest[2] == L'.') && rest[3] == L'\\') {
-      Append(path.get(), length, rest);
+      Append(text, length, rest);
       rest = L"";
     } else {
-      Append(path.get(), length, kLongUncPrefix);
+      Append(text, length, kLongUncPrefix);
       rest += 2;
     }
   } else {
-    Append(path.get(), length, kLongPathPrefix);
+    Append(text, length, kLongPathPrefix);
   }
-  Append(path.get(), length, rest);
-  if (path[*length - 1] != L'\\') Append(path.get(), length, L"\\");
-  return path;
+  Append(text, length, rest);
+  if (text[*length - 1] != L'\\') Append(text, length, L"\\");
+  return kExtracted;
 }
 
 // "dz", the number in eight hex digits, ".tmp".
@@ -81,10 +86,10 @@ OutputFile::~OutputFile() {
   if (temporaryPath_ && !placed_) DeleteFileW(temporaryPath_.get());
 }
 
-bool OutputFile::Create(const char* destinationFolder) {
+int OutputFile::Create(const char* destinationFolder) {
   int folderLength = 0;
-  HeapArray<wchar_t> path = LongFolderPath(destinationFolder, &folderLength);
-  if (!path) return false;
+  HeapArray<wchar_t> path;
+  if (const int result = LongFolderPath(destinationFolder, &path, &folderLength); result != kExtracted) return result;
   // CREATE_NEW: no existing file is ever truncated; a taken name makes way for the next.
   DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
   for (int attempt = 0; attempt < kNameAttempts; ++attempt, seed = seed * 1103515245u + 12345u) {
@@ -93,11 +98,11 @@ bool OutputFile::Create(const char* destinationFolder) {
         FileHandle(CreateFileW(path.get(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (handle_.valid()) {
       temporaryPath_ = std::move(path);
-      return true;
+      return kExtracted;
     }
-    if (GetLastError() != ERROR_FILE_EXISTS) return false;
+    if (GetLastError() != ERROR_FILE_EXISTS) return kWriteFailed;
   }
-  return false;
+  return kWriteFailed;
 }
 
 bool OutputFile::Write(const void* data, std::size_t length) {
@@ -105,9 +110,12 @@ bool OutputFile::Write(const void* data, std::size_t length) {
   return WriteFile(handle_.get(), data, static_cast<DWORD>(length), &written, nullptr) && written == length;
 }
 
-bool OutputFile::PutInPlace(const char* finalPath) {
-  const bool closed = handle_.Close();
-  const HeapArray<wchar_t> target = WidenInFileCodePage(finalPath);
-  placed_ = closed && target && MoveFileExW(temporaryPath_.get(), target.get(), MOVEFILE_REPLACE_EXISTING) != 0;
-  return placed_;
+void OutputFile::SetModificationTime(const FILETIME& time) { SetFileTime(handle_.get(), nullptr, nullptr, &time); }
+
+int OutputFile::PutInPlace(const char* finalPath) {
+  if (!handle_.Close()) return kWriteFailed;
+  HeapArray<wchar_t> target;
+  if (const int result = WidenInFileCodePage(finalPath, &target); result != kExtracted) return result;
+  placed_ = MoveFileExW(temporaryPath_.get(), target.get(), MOVEFILE_REPLACE_EXISTING) != 0;
+  return placed_ ? kExtracted : kWriteFailed;
 }

@@ -19,11 +19,16 @@ class OutputFile final : public MemberSink {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // False when no file can be created in the folder (a missing folder included).
-  bool Create(const char* destinationFolder);
+  // A DunzipResult: kExtracted when the temporary file is open, kWriteFailed
+  // when no file can be created in the folder (a missing folder included).
+  int Create(const char* destinationFolder);
   bool Write(const void* data, std::size_t length) override;
-  // Closes the file and moves it to finalPath, replacing a file there.
-  bool PutInPlace(const char* finalPath);
+  // After the last Write. Where the file system refuses the time, the file
+  // keeps the time of its writing, as for a member without a time.
+  void SetModificationTime(const FILETIME& time);
+  // Closes the file and moves it to finalPath, replacing a file there. A
+  // DunzipResult: kExtracted when the file is in place.
+  int PutInPlace(const char* finalPath);
 
  private:
   // In the long form ("\\?\"): the temporary name is longer than many a

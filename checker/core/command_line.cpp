@@ -4,7 +4,8 @@
 
 const char kUsage[] =
     "usage: meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME]... [--lang CODE]...\n"
-    "                      [--install DIR] [--system DIR] [--windows DIR] [--json]\n";
+    "                      [--install DIR] [--system DIR] [--windows DIR] [--json] [--html FILE]\n"
+    "       meravint-check --help\n";
 
 namespace {
 
@@ -26,6 +27,10 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* r
   std::vector<std::string> folders;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
+    if (argument == "--help" || argument == "-h" || argument == "/?") {
+      request->help = true;
+      return true;
+    }
     if (argument == "--json") {
       request->json = true;
       continue;
@@ -38,7 +43,7 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* r
     for (const FolderOption& known : kFolderOptions) {
       if (argument == known.name) option = &known;
     }
-    if (option == nullptr && argument != "--section" && argument != "--lang") {
+    if (option == nullptr && argument != "--section" && argument != "--lang" && argument != "--html") {
       *problem = "unknown option " + argument;
       return false;
     }
@@ -56,6 +61,12 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* r
         return false;
       }
       request->languages.push_back(value);
+    } else if (argument == "--html") {
+      if (value.empty()) {
+        *problem = "--html needs a file name";
+        return false;
+      }
+      request->htmlFile = value;
     } else {
       request->*option->folder = value;
       request->*option->given = true;

@@ -78,6 +78,9 @@ TEST(DirectoryIndex, AnswersAsTheSearchEntryByEntry) {
       {"Unicode path fields, current and stale",
        {Member("caf\x82.txt", "renamed", 0, UnicodePathExtra("other.txt", "x.txt")),
         Member("caf\x82.txt", "unicode", 0, UnicodePathExtra("caf\x82.txt", utf8)), Member("x.txt", "plain")}},
+      /* 5 */
+      {"UTF-8 without the flag, before and after the ANSI name",
+       {Member(utf8, "unflagged"), Member("caf\xE9.txt", "ansi"), Member("CAF\xC3\xA9.TXT", "unflagged upper")}},
   };
   const std::vector<WantedName> wanteds = {
       Ascii("eng\\a.txt"), Ascii("ENG/B.TXT"), Ascii("eng/c.txt"), Ascii(""),         kCafe,

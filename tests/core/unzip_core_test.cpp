@@ -11,8 +11,10 @@
 #include "heap_array.h"
 #include "member_lookup.h"
 #include "member_name.h"
+#include "member_time.h"
 #include "output_path.h"
 #include "stored_name.h"
+#include "utf8_text.h"
 #include "zip_builder.h"
 #include "zip_directory.h"
 
@@ -369,7 +371,7 @@ TEST(FindMember, FindsTheLastOfMoreThan65535Members) {
   EXPECT_EQ(member.uncompressedSize, 12u);
 }
 
-TEST(StoredNameMatches, ComparesUtf8NamesInUtf8AndOtherNamesAsPassedOrInTheOemCodePage) {
+TEST(StoredNameMatches, ComparesUtf8NamesInUtf8AndOtherNamesAsPassedInTheOemCodePageAndWhenValidInUtf8) {
   // "café.txt" with the path passed in code page 1252 and an OEM code page 850.
   const WantedName cafe{"caf\xE9.txt", "caf\xC3\xA9.txt", "caf\x82.txt"};
   const WantedName noOem{"caf\xE9.txt", "caf\xC3\xA9.txt", nullptr};
@@ -390,7 +392,7 @@ TEST(StoredNameMatches, ComparesUtf8NamesInUtf8AndOtherNamesAsPassedOrInTheOemCo
       /* 4 */ {"no flag, ANSI bytes", 0, "caf\xE9.txt", "", cafe, true},
       /* 5 */ {"no flag, OEM bytes", 0, "caf\x82.txt", "", cafe, true},
       /* 6 */ {"no flag, OEM bytes, no OEM form", 0, "caf\x82.txt", "", noOem, false},
-      /* 7 */ {"no flag, UTF-8 bytes", 0, utf8, "", cafe, false},
+      /* 7 */ {"no flag, UTF-8 bytes", 0, utf8, "", cafe, true},
       /* 8 */ {"Unicode path field", 0, "caf\x82.txt", UnicodePathExtra("caf\x82.txt", utf8), noOem, true},
       /* 9 */
       {"Unicode path field names another file", 0, "caf\x82.txt", UnicodePathExtra("caf\x82.txt", "other.txt"), cafe,
@@ -405,6 +407,22 @@ TEST(StoredNameMatches, ComparesUtf8NamesInUtf8AndOtherNamesAsPassedOrInTheOemCo
        ExtraBlockOf(0x5455, "12345") + UnicodePathExtra("x.txt", utf8), cafe, true},
       /* 13 */ {"Unicode path field cut", 0, "x.txt", UnicodePathExtra("x.txt", utf8).substr(0, 8), cafe, false},
       /* 14 */ {"ASCII with every form", 0, "eng/a.txt", "", Ascii("ENG\\A.TXT"), true},
+      /* 15 */ {"no flag, UTF-8 bytes, letter case", 0, "CAF\xC3\xA9.TXT", "", cafe, true},
+      /* 16 */ {"no flag, UTF-8 bytes, path without a UTF-8 form", 0, utf8, "", undecodable, false},
+      /* 17 */ {"no flag, UTF-8 bytes, no OEM form", 0, utf8, "", noOem, true},
+      /* 18 */
+      {"no flag, bytes beyond UTF-8", 0, "caf\xC3\xA9\xE9.txt", "", {"x", "caf\xC3\xA9\xE9.txt", nullptr}, false},
+      /* 19 */
+      {"no flag, UTF-8 bytes that are the path as passed",
+       0,
+       utf8,
+       "",
+       {utf8.c_str(), "caf\xC3\x83\xC2\xA9.txt", nullptr},
+       true},
+      /* 20 */
+      {"stale Unicode path field, UTF-8 name", 0, utf8, UnicodePathExtra("renamed.txt", "other.txt"), cafe, true},
+      /* 21 */
+      {"current Unicode path field, UTF-8 name", 0, utf8, UnicodePathExtra(utf8, "other.txt"), cafe, false},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -413,6 +431,153 @@ TEST(StoredNameMatches, ComparesUtf8NamesInUtf8AndOtherNamesAsPassedOrInTheOemCo
     const StoredName stored{row.flags, name.data(), name.size(), extra.data(), extra.size()};
     EXPECT_EQ(StoredNameMatches(stored, row.wanted), row.matches);
   }
+}
+
+TEST(IsMultiByteUtf8, TakesWellFormedUtf8WithACharacterBeyondAsciiOnly) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool utf8;
+  } cases[] = {
+      /* 0 */ {"empty", "", false},
+      /* 1 */ {"ASCII only", "eng/HELP.TXT", false},
+      /* 2 */ {"two bytes", "caf\xC3\xA9.txt", true},
+      /* 3 */ {"three bytes", "\xE2\x82\xAC", true},
+      /* 4 */ {"four bytes", "x\xF0\x9F\x98\x80", true},
+      /* 5 */ {"the highest of each length", "\xDF\xBF\xEF\xBF\xBF\xF4\x8F\xBF\xBF", true},
+      /* 6 */ {"the lowest of each length", "\xC2\x80\xE0\xA0\x80\xF0\x90\x80\x80", true},
+      /* 7 */ {"last before the surrogates", "\xED\x9F\xBF", true},
+      /* 8 */ {"a code page 1252 letter", "caf\xE9.txt", false},
+      /* 9 */ {"valid, then a code page byte", "caf\xC3\xA9\xE9", false},
+      /* 10 */ {"overlong two bytes", "\xC0\xAF", false},
+      /* 11 */ {"overlong two bytes, C1", "\xC1\xBF", false},
+      /* 12 */ {"overlong three bytes", "\xE0\x9F\xBF", false},
+      /* 13 */ {"overlong four bytes", "\xF0\x8F\xBF\xBF", false},
+      /* 14 */ {"surrogate", "\xED\xA0\x80", false},
+      /* 15 */ {"beyond U+10FFFF", "\xF4\x90\x80\x80", false},
+      /* 16 */ {"lead byte F5", "\xF5\x80\x80\x80", false},
+      /* 17 */ {"lone continuation byte", "a\x80", false},
+      /* 18 */ {"sequence cut at the end", "caf\xC3", false},
+      /* 19 */ {"four-byte sequence cut at the end", "\xF0\x9F\x98", false},
+      /* 20 */
+      {"continuation replaced by ASCII",
+       "\xE2\x82"
+       "A",
+       false},
+      /* 21 */ {"NUL inside", std::string("\xC3\xA9\0x", 4), true},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const std::vector<std::uint8_t> bytes = Bytes(row.bytes);
+    EXPECT_EQ(IsMultiByteUtf8(bytes.data(), bytes.size()), row.utf8);
+  }
+}
+
+TEST(ReadMemberTime, TakesTheNtfsTimeThenTheExtendedTimestampThenAValidDosTime) {
+  // 15 January 2021, 10:20:31.25 UTC in both fields; the DOS time two seconds on.
+  const std::int32_t unixTime = 1610706031;
+  const std::uint64_t fileTime = 132551796312500000u;
+  const std::uint64_t unixFileTime = 132551796310000000u;
+  const std::uint32_t dos = DosDateTime(2021, 1, 15, 10, 20, 32);
+  const std::string ntfs = NtfsTimesExtra(fileTime);
+  const std::string unix = ExtendedTimestampExtra(unixTime);
+  const LocalDateTime dosLocal{2021, 1, 15, 10, 20, 32};
+  const LocalDateTime none{};
+  // The NTFS field with its times attribute behind another one.
+  const std::string ntfsSecondAttribute = ExtraBlockOf(
+      0x000a, std::string(4, '\0') + std::string("\x02\x00\x02\x00xy\x01\x00\x18\x00", 10) + ntfs.substr(12));
+  const struct {
+    const char* name;
+    std::uint32_t dos;
+    std::string extra;
+    MemberTimeKind kind;
+    std::uint64_t universal;
+    LocalDateTime local;
+  } cases[] = {
+      /* 0 */ {"NTFS before the extended timestamp", dos, unix + ntfs, MemberTimeKind::kUniversal, fileTime, none},
+      /* 1 */ {"extended timestamp", dos, unix, MemberTimeKind::kUniversal, unixFileTime, none},
+      /* 2 */ {"DOS time", dos, "", MemberTimeKind::kLocal, 0, dosLocal},
+      /* 3 */
+      {"behind a zip64 block", dos, ExtraBlockOf(0x0001, "12345678") + ntfs, MemberTimeKind::kUniversal, fileTime,
+       none},
+      /* 4 */ {"NTFS times attribute second", dos, ntfsSecondAttribute, MemberTimeKind::kUniversal, fileTime, none},
+      /* 5 */
+      {"extended timestamp before 1970", dos, ExtendedTimestampExtra(-1), MemberTimeKind::kUniversal,
+       116444735990000000u, none},
+      /* 6 */ {"NTFS time 0", dos, NtfsTimesExtra(0) + unix, MemberTimeKind::kUniversal, unixFileTime, none},
+      /* 7 */
+      {"NTFS time beyond a FILETIME", dos, NtfsTimesExtra(0x8000000000000000u) + unix, MemberTimeKind::kUniversal,
+       unixFileTime, none},
+      /* 8 */ {"NTFS field cut", dos, ntfs.substr(0, 20), MemberTimeKind::kLocal, 0, dosLocal},
+      /* 9 */
+      {"NTFS times attribute short", dos, ExtraBlockOf(0x000a, ntfs.substr(4, 12)), MemberTimeKind::kLocal, 0,
+       dosLocal},
+      /* 10 */
+      {"NTFS without the times attribute", dos, ExtraBlockOf(0x000a, std::string(4, '\0')), MemberTimeKind::kLocal, 0,
+       dosLocal},
+      /* 11 */
+      {"extended timestamp without the modification time", dos, ExtraBlockOf(0x5455, std::string("\x06", 1)),
+       MemberTimeKind::kLocal, 0, dosLocal},
+      /* 12 */
+      {"extended timestamp cut", dos, ExtraBlockOf(0x5455, unix.substr(4, 3)), MemberTimeKind::kLocal, 0, dosLocal},
+      /* 13 */
+      {"earliest DOS time", DosDateTime(1980, 1, 1, 0, 0, 0), "", MemberTimeKind::kLocal, 0, {1980, 1, 1, 0, 0, 0}},
+      /* 14 */
+      {"latest DOS time",
+       DosDateTime(2107, 12, 31, 23, 59, 58),
+       "",
+       MemberTimeKind::kLocal,
+       0,
+       {2107, 12, 31, 23, 59, 58}},
+      /* 15 */
+      {"29 February of a leap year",
+       DosDateTime(2024, 2, 29, 0, 0, 0),
+       "",
+       MemberTimeKind::kLocal,
+       0,
+       {2024, 2, 29, 0, 0, 0}},
+      /* 16 */
+      {"29 February 2000", DosDateTime(2000, 2, 29, 0, 0, 0), "", MemberTimeKind::kLocal, 0, {2000, 2, 29, 0, 0, 0}},
+      /* 17 */ {"29 February of another year", DosDateTime(2023, 2, 29, 0, 0, 0), "", MemberTimeKind::kNone, 0, none},
+      /* 18 */ {"29 February 2100", DosDateTime(2100, 2, 29, 0, 0, 0), "", MemberTimeKind::kNone, 0, none},
+      /* 19 */ {"31 April", DosDateTime(2021, 4, 31, 0, 0, 0), "", MemberTimeKind::kNone, 0, none},
+      /* 20 */ {"day 0", DosDateTime(2021, 4, 0, 0, 0, 0), "", MemberTimeKind::kNone, 0, none},
+      /* 21 */ {"month 0, as an all-zero DOS time", 0, "", MemberTimeKind::kNone, 0, none},
+      /* 22 */ {"month 13", DosDateTime(2021, 13, 1, 0, 0, 0), "", MemberTimeKind::kNone, 0, none},
+      /* 23 */ {"hour 24", DosDateTime(2021, 1, 1, 24, 0, 0), "", MemberTimeKind::kNone, 0, none},
+      /* 24 */ {"minute 60", DosDateTime(2021, 1, 1, 0, 60, 0), "", MemberTimeKind::kNone, 0, none},
+      /* 25 */ {"second 60", DosDateTime(2021, 1, 1, 0, 0, 60), "", MemberTimeKind::kNone, 0, none},
+      /* 26 */
+      {"no valid field at all", DosDateTime(2021, 13, 1, 0, 0, 0), NtfsTimesExtra(0), MemberTimeKind::kNone, 0, none},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const std::vector<std::uint8_t> extra = Bytes(row.extra);
+    const MemberTime time = ReadMemberTime(static_cast<std::uint16_t>(row.dos),
+                                           static_cast<std::uint16_t>(row.dos >> 16), extra.data(), extra.size());
+    ASSERT_EQ(time.kind, row.kind);
+    if (row.kind == MemberTimeKind::kUniversal) {
+      EXPECT_EQ(time.universal, row.universal);
+    }
+    if (row.kind != MemberTimeKind::kLocal) continue;
+    const LocalDateTime& local = time.local;
+    EXPECT_EQ((std::vector<unsigned>{local.year, local.month, local.day, local.hour, local.minute, local.second}),
+              (std::vector<unsigned>{row.local.year, row.local.month, row.local.day, row.local.hour, row.local.minute,
+                                     row.local.second}));
+  }
+}
+
+TEST(FindMember, GivesTheEntrysModificationTime) {
+  ZipMember member = StoredMember("eng/a.txt", "a");
+  member.dosDateTime = DosDateTime(2021, 1, 15, 10, 20, 32);
+  member.directoryExtra = ExtendedTimestampExtra(1610706031);
+  const std::string archive = BuildZip({member});
+  const std::size_t directoryAt = archive.find("PK\x01\x02");
+  const std::vector<std::uint8_t> directory = Bytes(archive.substr(directoryAt, archive.size() - 22 - directoryAt));
+  MemberEntry entry{};
+  ASSERT_EQ(FindMember(directory.data(), directory.size(), 1, Ascii("eng\\a.txt"), &entry), ZipStatus::kOk);
+  EXPECT_EQ(entry.modified.kind, MemberTimeKind::kUniversal);
+  EXPECT_EQ(entry.modified.universal, 132551796310000000u);
 }
 
 TEST(CheckMemberReadable, AcceptsStoredAndDeflatedMembersOnly) {

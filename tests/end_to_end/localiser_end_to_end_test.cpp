@@ -32,6 +32,16 @@ int NoDiskExpected(const ShownPrompt& prompt) {
   return IDCANCEL;
 }
 
+// The text in the ANSI code page of the process, as a script holds it; empty
+// when the code page lacks a character.
+std::string AnsiOf(const wchar_t* text) {
+  char ansi[MAX_PATH];
+  BOOL usedDefault = FALSE;
+  const int length =
+      WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, -1, ansi, sizeof ansi, nullptr, &usedDefault);
+  return length > 0 && !usedDefault ? std::string(ansi) : std::string();
+}
+
 // key=archive,alternative,subFolder,fallback,destination,disk,label,alternative disk,alternative label
 
 }  // namespace
@@ -43,21 +53,28 @@ TEST_F(LocaliserEndToEndTest, InstallsTheLanguageCopyTheFallbackAndGoesOnPastACo
   const PlacedOutside windowsFile(WindowsFolder() + "\\MVE2E_WINDOWS.INI");
   ASSERT_FALSE(FileExists(systemFile.path()));
   ASSERT_FALSE(FileExists(windowsFile.path()));
+  // Stored by zip under a UTF-8 locale: raw UTF-8 without the UTF-8 flag.
+  const std::string overview = AnsiOf(L"\u00dcBERSICHT.TXT");
+  ASSERT_FALSE(overview.empty()) << "the ANSI code page has no U umlaut";
   DiskPromptDouble prompts(meravint_, NoDiskExpected);
 
   EXPECT_EQ(RunSection("PRINTER.DLL=MAIN.ZIP,NULL,drv,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
                        "HELP.TXT=MAIN.ZIP,NULL,drv,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
                        "BROKEN.TXT=BAD.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
-                       "LIESMICH.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
+                       "LIESMICH.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n" +
+                       overview +
+                       "=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
                        "MVE2E_SYSTEM.INI=MAIN.ZIP,NULL,NULL,ENG,SYSTEMDIR,1,Disk 1,1,Disk 1\r\n"
                        "MVE2E_WINDOWS.INI=MAIN.ZIP,NULL,NULL,ENG,WINDOWSDIR,1,Disk 1,1,Disk 1\r\n"
                        "NOWHERE.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
             0);
 
-  EXPECT_EQ(NamesIn(installationFolder_), (std::vector<std::string>{"HELP.TXT", "LIESMICH.TXT", "PRINTER.DLL"}));
+  EXPECT_EQ(NamesIn(installationFolder_),
+            (std::vector<std::string>{"HELP.TXT", "LIESMICH.TXT", "PRINTER.DLL", overview}));
   ExpectSameFile(installationFolder_ + "\\PRINTER.DLL", "main\\DEU\\drv\\PRINTER.DLL");  // deflated
-  ExpectSameFile(installationFolder_ + "\\HELP.TXT", "main\\ENG\\drv\\HELP.TXT");        // only the fall-back
-  ExpectSameFile(installationFolder_ + "\\LIESMICH.TXT", "main\\DEU\\LIESMICH.TXT");     // stored
+  ExpectSameFile(installationFolder_ + "\\" + overview, "main\\DEU\\" + overview);
+  ExpectSameFile(installationFolder_ + "\\HELP.TXT", "main\\ENG\\drv\\HELP.TXT");     // only the fall-back
+  ExpectSameFile(installationFolder_ + "\\LIESMICH.TXT", "main\\DEU\\LIESMICH.TXT");  // stored
   ExpectSameFile(systemFile.path(), "main\\DEU\\MVE2E_SYSTEM.INI");
   ExpectSameFile(windowsFile.path(), "main\\DEU\\MVE2E_WINDOWS.INI");
   EXPECT_FALSE(FileExists(SystemFolder() + "\\NOWHERE.TXT"));

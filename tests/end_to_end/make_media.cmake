@@ -16,6 +16,7 @@ foreach(line RANGE 1 3000)
 endforeach()
 file(WRITE ${main}/ENG/drv/HELP.TXT "${help}")
 file(WRITE ${main}/DEU/LIESMICH.TXT "Bitte lesen Sie diese Datei.\r\n")
+file(WRITE "${main}/DEU/ÜBERSICHT.TXT" "Die Übersicht der Druckereinstellungen.\r\n")
 file(WRITE ${main}/DEU/MVE2E_SYSTEM.INI "[Driver]\r\nPlacedBy=end-to-end test\r\n")
 file(WRITE ${main}/DEU/MVE2E_WINDOWS.INI "[Driver]\r\nPlacedBy=end-to-end test\r\n")
 
@@ -40,14 +41,16 @@ foreach(number RANGE 1 300)
   list(APPEND many_files DEU/many/LOCALISED_FILE_${padded}.TXT)
 endforeach()
 
+# Under a UTF-8 locale, as on a Linux author's machine: names outside ASCII are
+# stored as raw UTF-8, without the UTF-8 flag or a Unicode path field.
 function(zip folder archive level)
-  execute_process(COMMAND ${ZIP} -q -X ${level} ${archive} ${ARGN} WORKING_DIRECTORY ${folder}
-                  COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${ZIP} -q -X ${level} ${archive} ${ARGN}
+                  WORKING_DIRECTORY ${folder} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
 zip(${main} ${MEDIA}/MAIN.ZIP -9 DEU/drv/PRINTER.DLL ENG/drv/PRINTER.DLL ENG/drv/HELP.TXT DEU/MVE2E_SYSTEM.INI
     DEU/MVE2E_WINDOWS.INI)
-zip(${main} ${MEDIA}/MAIN.ZIP -0 DEU/LIESMICH.TXT)
+zip(${main} ${MEDIA}/MAIN.ZIP -0 DEU/LIESMICH.TXT "DEU/ÜBERSICHT.TXT")
 zip(${alternative} ${MEDIA}/ALT.ZIP -9 DEU/drv/EXTRA.DLL DEU/drv/PRINTER.DLL)
 zip(${many} ${MEDIA}/MANY.ZIP -9 ${many_files})
 
@@ -67,7 +70,13 @@ file(COPY_FILE ${DRIVER} ${files}/eng/drv/PRINTER.DLL)
 file(WRITE ${files}/eng/HELP.TXT "${help}")
 file(WRITE ${files}/eng/EMPTY.TXT "")
 file(WRITE "${files}/eng/café.txt" "Café crème, the driver's notes.\r\n")
-set(members eng/drv/PRINTER.DLL eng/HELP.TXT eng/EMPTY.TXT)
+# A modification time each archiver keeps in its own way, in local time, with
+# an odd second and a fraction: zip writes a DOS time rounded up (10:20:32) and
+# without -X an extended timestamp (10:20:31), 7-Zip an NTFS time (10:20:31.25),
+# Python's zipfile a DOS time rounded down (10:20:30).
+file(WRITE ${files}/eng/DATED.TXT "Dated by the archiver.\r\n")
+execute_process(COMMAND touch -d "2021-01-15 10:20:31.25" ${files}/eng/DATED.TXT COMMAND_ERROR_IS_FATAL ANY)
+set(members eng/drv/PRINTER.DLL eng/HELP.TXT eng/EMPTY.TXT eng/DATED.TXT)
 
 # Names outside ASCII reach the archivers as UTF-8.
 function(pack)
@@ -75,9 +84,10 @@ function(pack)
                   OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
-pack(${ZIP} -q -X -0 ${archivers}/ZIP_STORED.ZIP ${members})
-pack(${ZIP} -q -X -9 ${archivers}/ZIP_DEFLATED.ZIP ${members})
+pack(${ZIP} -q -X -0 ${archivers}/ZIP_STORED.ZIP ${members} eng/café.txt)
+pack(${ZIP} -q -X -9 ${archivers}/ZIP_DEFLATED.ZIP ${members} eng/café.txt)
 pack(${ZIP} -q -X -9 -fd ${archivers}/ZIP_DESCRIPTORS.ZIP ${members})
+pack(${ZIP} -q -9 ${archivers}/ZIP_EXTRA_FIELDS.ZIP ${members})
 pack(${ZIP} -q -X -9 -fz ${archivers}/ZIP64.ZIP ${members})
 pack(${ZIP} -q -X -9 -s 10m ${archivers}/ZIP_SPLIT.ZIP ${members})
 # Packed from standard input: a member named "-", a zip64 end record whose

@@ -53,6 +53,26 @@ std::string ExtraBlockOf(std::uint16_t tag, const std::string& data) {
   return block + data;
 }
 
+std::uint32_t DosDateTime(unsigned year, unsigned month, unsigned day, unsigned hour, unsigned minute,
+                          unsigned second) {
+  const std::uint32_t date = (year - 1980) << 9 | month << 5 | day;
+  const std::uint32_t time = hour << 11 | minute << 5 | second / 2;
+  return date << 16 | time;
+}
+
+std::string ExtendedTimestampExtra(std::int32_t modified) {
+  std::string data(1, '\x01');
+  PutUint32(data, static_cast<std::uint32_t>(modified));
+  return ExtraBlockOf(0x5455, data);
+}
+
+std::string NtfsTimesExtra(std::uint64_t modified) {
+  std::string attribute;
+  PutUint16(attribute, 1);
+  PutUint16(attribute, 24);
+  return ExtraBlockOf(0x000a, std::string(4, '\0') + attribute + Uint64s({modified, modified, modified}));
+}
+
 std::string UnicodePathExtra(const std::string& rawName, const std::string& utf8Name, std::uint8_t version) {
   std::string data(1, static_cast<char>(version));
   PutUint32(data, Crc32Of(rawName));
@@ -78,7 +98,7 @@ std::string BuildZip(const std::vector<ZipMember>& members, const ZipLayout& lay
     PutUint16(archive, member.zip64 ? 45 : 20);  // version needed
     PutUint16(archive, flags);
     PutUint16(archive, member.localMethod < 0 ? member.method : member.localMethod);
-    PutUint32(archive, 0x00210000);  // 1 January 1980, midnight
+    PutUint32(archive, member.dosDateTime);
     if (member.dataDescriptor) {
       PutUint32(archive, 0);
       PutUint32(archive, 0);
@@ -106,7 +126,7 @@ std::string BuildZip(const std::vector<ZipMember>& members, const ZipLayout& lay
     PutUint16(directory, member.zip64 ? 45 : 20);
     PutUint16(directory, flags);
     PutUint16(directory, member.method);
-    PutUint32(directory, 0x00210000);
+    PutUint32(directory, member.dosDateTime);
     PutUint32(directory, crc);
     PutUint32(directory, member.zip64 ? kFull : static_cast<std::uint32_t>(compressedSize));
     PutUint32(directory, member.zip64 ? kFull : static_cast<std::uint32_t>(uncompressedSize));

@@ -22,6 +22,8 @@ struct ZipMember {
   std::uint16_t flags = 0;
   std::uint32_t crcFlip = 0;  // XORed into the recorded CRC-32
   std::int64_t uncompressedSizeDelta = 0;
+  // The DOS date (high half) and time (low half); 1 January 1980, midnight.
+  std::uint32_t dosDateTime = 0x00210000;
   // Sizes and offset in zip64 extra fields, their 32-bit fields full.
   bool zip64 = false;
   // Flag bit 3: the local header holds zeros, a data descriptor follows the data.
@@ -39,6 +41,12 @@ ZipMember StoredMember(const std::string& name, const std::string& content);
 
 // One extra field block: tag, length, data.
 std::string ExtraBlockOf(std::uint16_t tag, const std::string& data);
+// A DOS date and time as ZipMember::dosDateTime holds it; no check that it is valid.
+std::uint32_t DosDateTime(unsigned year, unsigned month, unsigned day, unsigned hour, unsigned minute, unsigned second);
+// The extended-timestamp extra field with the modification time (seconds since 1970 UTC).
+std::string ExtendedTimestampExtra(std::int32_t modified);
+// The NTFS extra field, each of its three times the given FILETIME value.
+std::string NtfsTimesExtra(std::uint64_t modified);
 // Info-ZIP's Unicode path extra field for a name stored as rawName.
 std::string UnicodePathExtra(const std::string& rawName, const std::string& utf8Name, std::uint8_t version = 1);
 

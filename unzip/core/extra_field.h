@@ -12,6 +12,8 @@ struct ExtraBlock {
 
 constexpr std::uint16_t kZip64ExtraTag = 0x0001;
 constexpr std::uint16_t kUnicodePathExtraTag = 0x7075;
+constexpr std::uint16_t kNtfsExtraTag = 0x000a;
+constexpr std::uint16_t kExtendedTimestampTag = 0x5455;
 
 // The first block with the tag. A block that runs past the field ends the walk:
 // archivers pad extra fields, and what follows such a block has no frame.

@@ -3,6 +3,7 @@
 #include "extra_field.h"
 #include "little_endian.h"
 #include "member_name.h"
+#include "utf8_text.h"
 
 namespace {
 
@@ -38,14 +39,15 @@ bool FindUnicodePath(const StoredName& stored, ExtraBlock* unicodeName) {
 }  // namespace
 
 ComparedName NameComparedBy(const StoredName& stored) {
-  if (stored.flags & kFlagUtf8Name) return {stored.name, stored.nameLength, true};
+  if (stored.flags & kFlagUtf8Name) return {stored.name, stored.nameLength, false, true};
   ExtraBlock unicodeName;
-  if (FindUnicodePath(stored, &unicodeName)) return {unicodeName.data, unicodeName.size, true};
-  return {stored.name, stored.nameLength, false};
+  if (FindUnicodePath(stored, &unicodeName)) return {unicodeName.data, unicodeName.size, false, true};
+  return {stored.name, stored.nameLength, true, IsMultiByteUtf8(stored.name, stored.nameLength)};
 }
 
 bool StoredNameMatches(const StoredName& stored, const WantedName& wanted) {
   const ComparedName name = NameComparedBy(stored);
-  if (name.utf8) return Same(name.bytes, name.length, wanted.utf8);
-  return Same(name.bytes, name.length, wanted.ansi) || Same(name.bytes, name.length, wanted.oem);
+  if (name.utf8Form && Same(name.bytes, name.length, wanted.utf8)) return true;
+  return name.codePageForms &&
+         (Same(name.bytes, name.length, wanted.ansi) || Same(name.bytes, name.length, wanted.oem));
 }

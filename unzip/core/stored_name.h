@@ -2,8 +2,10 @@
 // and in which encoding: the path comes in the ANSI code page; a name stored as
 // UTF-8 (flag bit 11, or Info-ZIP's Unicode path extra field) is compared with
 // its UTF-8 form, any other name byte for byte with the path as passed and with
-// its OEM form, in which archivers on Windows store names. Pure C++: the caller
-// converts the path.
+// its OEM form, in which archivers on Windows store names, and, when it reads
+// as UTF-8 with a character beyond ASCII, with the UTF-8 form too: zip on Linux
+// and macOS's archiver store such names so, without the flag. Pure C++: the
+// caller converts the path.
 #pragma once
 
 #include <cstddef>
@@ -27,13 +29,14 @@ struct StoredName {
 
 constexpr std::uint16_t kFlagUtf8Name = 0x0800;
 
-// The bytes an entry is compared by: its name, or the UTF-8 name of its Unicode
-// path extra field; utf8 says whether they are compared with the path's UTF-8
-// form or with its ANSI and OEM forms.
+// The bytes an entry is compared by (its name, or the UTF-8 name of its
+// Unicode path extra field) and the forms of the path they are compared with.
 struct ComparedName {
   const std::uint8_t* bytes;
   std::size_t length;
-  bool utf8;
+  // The path as passed and its OEM form.
+  bool codePageForms;
+  bool utf8Form;
 };
 ComparedName NameComparedBy(const StoredName& stored);
 

@@ -110,15 +110,17 @@ bool ResolveZip64(std::uint32_t field, const ExtraBlock& zip64, std::size_t* use
 
 ZipStatus ReadEntry(const std::uint8_t* header, std::size_t nameLength, std::size_t extraSize, MemberEntry* member) {
   ExtraBlock zip64{nullptr, 0};
-  FindExtraBlock(header + kDirectoryEntrySize + nameLength, extraSize, kZip64ExtraTag, &zip64);
   std::size_t used = 0;
+  const std::uint8_t* const extra = header + kDirectoryEntrySize + nameLength;
   MemberEntry entry{ReadUint16(header + 8),
                     ReadUint16(header + 10),
                     ReadUint32(header + 16),
                     0,
                     0,
                     0,
-                    static_cast<std::uint16_t>(nameLength)};
+                    static_cast<std::uint16_t>(nameLength),
+                    ReadMemberTime(ReadUint16(header + 12), ReadUint16(header + 14), extra, extraSize)};
+  FindExtraBlock(extra, extraSize, kZip64ExtraTag, &zip64);
   // The zip64 extra field holds only the values whose fields are full, in this order.
   if (!ResolveZip64(ReadUint32(header + 24), zip64, &used, &entry.uncompressedSize) ||
       !ResolveZip64(ReadUint32(header + 20), zip64, &used, &entry.compressedSize) ||

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "member_time.h"
 #include "stored_name.h"
 
 enum class ZipStatus { kOk, kNotFound, kCorrupt, kUnsupported };
@@ -53,6 +54,7 @@ struct MemberEntry {
   std::uint64_t uncompressedSize;
   std::uint64_t localHeaderOffset;
   std::uint16_t nameLength;
+  MemberTime modified{};
 };
 
 constexpr std::uint16_t kMethodStored = 0;

@@ -1,0 +1,72 @@
+#include "platform_text.h"
+
+#include <windows.h>
+
+namespace {
+
+bool Widen(UINT codePage, DWORD flags, const std::string& text, std::wstring* wide) {
+  if (text.empty()) {
+    wide->clear();
+    return true;
+  }
+  const int size = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(codePage, flags, text.data(), size, nullptr, 0);
+  if (length == 0) return false;
+  wide->assign(static_cast<std::size_t>(length), L'\0');
+  return MultiByteToWideChar(codePage, flags, text.data(), size, &(*wide)[0], length) == length;
+}
+
+std::string Narrowed(UINT codePage, const std::wstring& wide) {
+  if (wide.empty()) return "";
+  const int size = static_cast<int>(wide.size());
+  const int length = WideCharToMultiByte(codePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<std::size_t>(length), '\0');
+  if (length > 0) WideCharToMultiByte(codePage, 0, wide.data(), size, &text[0], length, nullptr, nullptr);
+  return text;
+}
+
+}  // namespace
+
+bool AnsiOfUtf8(const std::string& utf8, std::string* ansi) {
+  std::wstring wide;
+  if (!Widen(CP_UTF8, 0, utf8, &wide)) {
+    *ansi = utf8;
+    return false;
+  }
+  *ansi = Narrowed(CP_ACP, wide);
+  std::wstring back;
+  return Widen(CP_ACP, 0, *ansi, &back) && back == wide;
+}
+
+bool Utf8OfAnsi(const std::string& ansi, std::string* utf8) {
+  std::wstring wide;
+  if (!Widen(CP_ACP, MB_ERR_INVALID_CHARS, ansi, &wide)) return false;
+  *utf8 = Narrowed(CP_UTF8, wide);
+  return true;
+}
+
+unsigned AnsiCodePageNumber() { return GetACP(); }
+
+bool ComposedUtf8(const std::string& utf8, std::string* composed) {
+  using Normalize = int(WINAPI*)(int form, const wchar_t* text, int length, wchar_t* out, int capacity);
+  constexpr int kNormalizationC = 1;
+  const auto normalize = reinterpret_cast<Normalize>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "NormalizeString")));
+  std::wstring wide;
+  if (normalize == nullptr || !Widen(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, &wide) || wide.empty()) return false;
+  const int size = static_cast<int>(wide.size());
+  // The first answer is an estimate; a text that needs more asks again.
+  int capacity = normalize(kNormalizationC, wide.data(), size, nullptr, 0);
+  std::wstring form;
+  int length = 0;
+  for (int attempt = 0; attempt < 4 && capacity > 0 && length <= 0; ++attempt) {
+    form.assign(static_cast<std::size_t>(capacity), L'\0');
+    length = normalize(kNormalizationC, wide.data(), size, &form[0], capacity);
+    if (length <= 0 && GetLastError() != ERROR_INSUFFICIENT_BUFFER) return false;
+    if (length <= 0) capacity = -length > capacity ? -length : capacity * 2;
+  }
+  if (length <= 0) return false;
+  form.resize(static_cast<std::size_t>(length));
+  *composed = Narrowed(CP_UTF8, form);
+  return true;
+}
