@@ -31,8 +31,9 @@ ZipMember DeflatedMember(const std::string& name, const std::string& content) {
 }  // namespace
 
 TEST(MemberCheckTest, AnswersAsAnExtractionWouldAndWritesNothing) {
-  // Several 64 KiB chunks each way, so a fault is found after data went by.
-  const std::string help = LinesOfText(8000);
+  // Several reads of the archive and several chunks of inflated data, so that
+  // a fault is found after data went by.
+  const std::string help = LinesOfText(30000);
   ZipMember storedCrc = StoredMember("STORED.BAD", help);
   storedCrc.crcFlip = 0x00010000;
   ZipMember deflatedCrc = DeflatedMember("DEFLATED.BAD", help);

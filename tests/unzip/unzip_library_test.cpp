@@ -84,9 +84,9 @@ class UnzipLibraryTest : public ::testing::Test {
   std::string destination_;
 };
 
-const std::string kBinary = EveryByteValue(300);  // 76800 bytes: more than one chunk
+const std::string kBinary = EveryByteValue(1100);  // 281600 bytes: more than one 256 KiB read
 const std::string kHelp = LinesOfText(8000);
-const std::string kNoise = NoiseOf(150000, 7);  // its deflate stream spans several chunks too
+const std::string kNoise = NoiseOf(600000, 7);  // its deflate stream spans several reads too
 
 }  // namespace
 
@@ -109,7 +109,7 @@ TEST_F(UnzipLibraryTest, ExtractsStoredAndDeflatedMembersByteExact) {
       /* 5 */ {"eng\\mixed\\CASE.INI", "CASE.INI", "[x]\r\n"},
       /* 6 */ {"eng/back/SLASH.TXT", "SLASH.TXT", "written by a Windows tool"},
   };
-  ASSERT_GT(RawDeflate(kNoise).size(), 2 * 64 * 1024u);
+  ASSERT_GT(RawDeflate(kNoise).size(), 2 * 256 * 1024u);
   for (const auto& row : cases) {
     SCOPED_TRACE(row.member);
     const std::string folder = destination_ + "\\" + row.fileName + "_";

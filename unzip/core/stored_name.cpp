@@ -39,15 +39,20 @@ bool FindUnicodePath(const StoredName& stored, ExtraBlock* unicodeName) {
 }  // namespace
 
 ComparedName NameComparedBy(const StoredName& stored) {
-  if (stored.flags & kFlagUtf8Name) return {stored.name, stored.nameLength, false, true};
+  if (stored.flags & kFlagUtf8Name) return {stored.name, stored.nameLength, NameEncoding::kUtf8};
   ExtraBlock unicodeName;
-  if (FindUnicodePath(stored, &unicodeName)) return {unicodeName.data, unicodeName.size, false, true};
-  return {stored.name, stored.nameLength, true, IsMultiByteUtf8(stored.name, stored.nameLength)};
+  if (FindUnicodePath(stored, &unicodeName)) {
+    return {unicodeName.data, unicodeName.size, NameEncoding::kUtf8};
+  }
+  return {stored.name, stored.nameLength, NameEncoding::kCodePageOrUnflaggedUtf8};
 }
 
 bool StoredNameMatches(const StoredName& stored, const WantedName& wanted) {
   const ComparedName name = NameComparedBy(stored);
-  if (name.utf8Form && Same(name.bytes, name.length, wanted.utf8)) return true;
-  return name.codePageForms &&
-         (Same(name.bytes, name.length, wanted.ansi) || Same(name.bytes, name.length, wanted.oem));
+  if (name.encoding == NameEncoding::kUtf8) return Same(name.bytes, name.length, wanted.utf8);
+  // A form that points at another has its bytes and is compared once.
+  if (Same(name.bytes, name.length, wanted.ansi)) return true;
+  if (wanted.oem != wanted.ansi && Same(name.bytes, name.length, wanted.oem)) return true;
+  return wanted.utf8 != wanted.ansi && wanted.utf8 != wanted.oem && Same(name.bytes, name.length, wanted.utf8) &&
+         IsMultiByteUtf8(name.bytes, name.length);
 }
