@@ -8,10 +8,18 @@
 #include "command_line.h"
 #include "medium_check.h"
 #include "report_format.h"
+#include "report_html.h"
 
 namespace {
 
 constexpr int kCouldNotRun = 3;
+
+bool WriteWholeFile(const std::string& path, const std::string& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  return std::fclose(file) == 0 && written;
+}
 
 }  // namespace
 
@@ -26,6 +34,10 @@ int main(int argc, char** argv) {
   MediumReport report;
   if (!CheckMedium(request, &report, &problem)) {
     std::fprintf(stderr, "meravint-check: %s\n", problem.c_str());
+    return kCouldNotRun;
+  }
+  if (!request.htmlFile.empty() && !WriteWholeFile(request.htmlFile, FormatReportHtml(report))) {
+    std::fprintf(stderr, "meravint-check: cannot write the page %s\n", request.htmlFile.c_str());
     return kCouldNotRun;
   }
   const std::string text = request.json ? FormatReportJson(report) : FormatReportText(report);

@@ -1,10 +1,29 @@
+# The shipped binaries' code is built without exceptions and RTTI: they would
+# bring the C++ runtime's exception machinery (most of a DLL's size) along. With
+# DLL, for the DLLs and every library they link, without unwind tables too.
+function(compile_without_exceptions target)
+  cmake_parse_arguments(PARSE_ARGV 1 code "DLL" "" "")
+  target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti)
+  if(code_DLL)
+    target_compile_options(${target} PRIVATE -fno-asynchronous-unwind-tables)
+  endif()
+endfunction()
+
+# A library of Win32 code that the DLLs and the medium checker link, its
+# include folder the one it lies in.
+function(add_windows_library target)
+  add_library(${target} STATIC ${ARGN})
+  compile_without_exceptions(${target} DLL)
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
 # A pure core: no Windows header, so it also builds natively for the sanitizers.
 function(add_pure_core target)
   add_library(${target} STATIC ${ARGN})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC bounded_text)
   if(CMAKE_CROSSCOMPILING)
-    target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables)
+    compile_without_exceptions(${target} DLL)
   endif()
 endfunction()
 
@@ -15,7 +34,7 @@ endfunction()
 function(add_windows_dll target file_name)
   cmake_parse_arguments(PARSE_ARGV 2 dll "" "VERSION" "")
   add_library(${target} SHARED ${dll_UNPARSED_ARGUMENTS})
-  target_compile_options(${target} PRIVATE -fno-exceptions -fno-rtti -fno-asynchronous-unwind-tables)
+  compile_without_exceptions(${target} DLL)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${file_name} PREFIX "" SUFFIX ".DLL")
   if(dll_VERSION)
     set(NAME ${file_name})

@@ -7,7 +7,7 @@
 
 int __cdecl StartLocaliser(const char* argumentString) {
   Arguments arguments;
-  char scriptPath[256];
+  char scriptPath[kFieldCapacity];
   // Outside the installer's contract: refuse before anything changes rather than
   // work with a cut path. "DUNZIP32.DLL" is as long as "MERAVINT.INI", so the
   // library's path fits whenever the script path does.
@@ -19,8 +19,8 @@ int __cdecl StartLocaliser(const char* argumentString) {
   ChangeDirectory(arguments.scriptFolder);
   ChangeDrive(driveNumber);
 
-  char windowsFolder[256];
-  char systemFolder[256];
+  char windowsFolder[kFieldCapacity];
+  char systemFolder[kFieldCapacity];
   GetWindowsFolders(windowsFolder, systemFolder);
   char languageCode[kLanguageCodeCapacity];
   GetLanguageCode(languageCode);

@@ -1,11 +1,12 @@
 #include "unzip_binding.h"
 
 #include "text.h"
+#include "working_values.h"
 
 UnzipBinding g_unzipBinding;
 
 int LoadUnzipLibrary(const char* folder, HMODULE* module, DunzipEntry* entry) {
-  char libraryPath[256];
+  char libraryPath[kFieldCapacity];
   // A folder too long for the whole path is never loaded under a cut path.
   *module = JoinPath(libraryPath, folder, "DUNZIP32.DLL") ? LoadLibraryA(libraryPath) : nullptr;
   *entry = *module != nullptr

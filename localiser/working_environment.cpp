@@ -25,16 +25,16 @@ bool ChangeDrive(int driveNumber) {
 
 namespace {
 
-// A folder that the 255-character query could not hold is left empty, never cut.
-void KeepFolderIfItFits(UINT length, char (&folder)[256]) {
-  if (length == 0 || length >= 255) folder[0] = '\0';
+// A folder that the query could not hold is left empty, never cut.
+void KeepFolderIfItFits(UINT length, char (&folder)[kFieldCapacity]) {
+  if (length == 0 || length >= kFolderQuerySize) folder[0] = '\0';
 }
 
 }  // namespace
 
-void GetWindowsFolders(char (&windowsFolder)[256], char (&systemFolder)[256]) {
-  KeepFolderIfItFits(GetWindowsDirectoryA(windowsFolder, 255), windowsFolder);
-  KeepFolderIfItFits(GetSystemDirectoryA(systemFolder, 255), systemFolder);
+void GetWindowsFolders(char (&windowsFolder)[kFieldCapacity], char (&systemFolder)[kFieldCapacity]) {
+  KeepFolderIfItFits(GetWindowsDirectoryA(windowsFolder, kFolderQuerySize), windowsFolder);
+  KeepFolderIfItFits(GetSystemDirectoryA(systemFolder, kFolderQuerySize), systemFolder);
 }
 
 void GetLanguageCode(char (&languageCode)[kLanguageCodeCapacity]) {

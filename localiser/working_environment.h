@@ -12,7 +12,7 @@ bool ChangeDirectory(const char* folder);
 bool ChangeDrive(int driveNumber);
 
 // The Windows and System folders; empty when a query fails or does not fit.
-void GetWindowsFolders(char (&windowsFolder)[256], char (&systemFolder)[256]);
+void GetWindowsFolders(char (&windowsFolder)[kFieldCapacity], char (&systemFolder)[kFieldCapacity]);
 
 // The user's language code: the profile value "sLanguage" of "intl", "eng" when
 // there is none, kept whole (up to 19 characters).

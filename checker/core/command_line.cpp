@@ -4,7 +4,7 @@
 
 const char kUsage[] =
     "usage: meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME]... [--lang CODE]...\n"
-    "                      [--install DIR] [--system DIR] [--windows DIR] [--json]\n";
+    "                      [--install DIR] [--system DIR] [--windows DIR] [--json] [--html FILE]\n";
 
 namespace {
 
@@ -38,7 +38,7 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* r
     for (const FolderOption& known : kFolderOptions) {
       if (argument == known.name) option = &known;
     }
-    if (option == nullptr && argument != "--section" && argument != "--lang") {
+    if (option == nullptr && argument != "--section" && argument != "--lang" && argument != "--html") {
       *problem = "unknown option " + argument;
       return false;
     }
@@ -56,6 +56,12 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* r
         return false;
       }
       request->languages.push_back(value);
+    } else if (argument == "--html") {
+      if (value.empty()) {
+        *problem = "--html needs a file name";
+        return false;
+      }
+      request->htmlFile = value;
     } else {
       request->*option->folder = value;
       request->*option->given = true;

@@ -1,6 +1,6 @@
 // The checker's command line:
 //   meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME]... [--lang CODE]...
-//                  [--install DIR] [--system DIR] [--windows DIR] [--json]
+//                  [--install DIR] [--system DIR] [--windows DIR] [--json] [--html FILE]
 // Pure C++, no Windows header.
 #pragma once
 
@@ -20,6 +20,7 @@ struct CheckRequest {
   bool systemFolderGiven = false;
   bool windowsFolderGiven = false;
   bool json = false;
+  std::string htmlFile;  // empty: no page
 };
 
 extern const char kUsage[];

@@ -58,7 +58,9 @@ std::string Destination(const KeyReport& key) {
   return text;
 }
 
-std::string Outcome(const MediumReport& report, const KeyReport& key, const std::string& cancelledAt) {
+}  // namespace
+
+std::string OutcomeText(const MediumReport& report, const KeyReport& key, const std::string& cancelledAt) {
   switch (key.fate) {
     case KeyFate::kInstalled:
       return std::string("installed from ") + SourceName(key.source) + " " + ArchiveName(report, key.archivePath) +
@@ -78,6 +80,8 @@ std::string Outcome(const MediumReport& report, const KeyReport& key, const std:
   }
   return "not reached: the run ends at the disk prompt for " + cancelledAt;
 }
+
+namespace {
 
 std::string Counted(std::size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -131,6 +135,15 @@ Totals TotalsOf(const MediumReport& report) {
 
 }  // namespace
 
+std::string SummaryLine(const MediumReport& report) {
+  const Totals totals = TotalsOf(report);
+  return Counted(report.sections.size(), "section", "sections") + ", " +
+         Counted(totals.languages, "language", "languages") + ", " + Counted(totals.entries, "entry", "entries") +
+         " checked: " + std::to_string(totals.installed) + " installed, " +
+         std::to_string(totals.entries - totals.installed) + " not; " + Counted(totals.errors, "error", "errors") +
+         ", " + Counted(totals.warnings, "warning", "warnings");
+}
+
 std::string FormatReportText(const MediumReport& report) {
   std::string text = "script " + report.scriptPath + "\narchives " + report.archiveFolder + "\n";
   for (const SectionReport& section : report.sections) {
@@ -140,8 +153,8 @@ std::string FormatReportText(const MediumReport& report) {
       for (const KeyReport& key : run.keys) width = key.key.size() > width ? key.key.size() : width;
       std::string cancelledAt;
       for (const KeyReport& key : run.keys) {
-        text +=
-            "  " + key.key + std::string(width - key.key.size() + 2, ' ') + Outcome(report, key, cancelledAt) + "\n";
+        text += "  " + key.key + std::string(width - key.key.size() + 2, ' ') + OutcomeText(report, key, cancelledAt) +
+                "\n";
         if (key.fate == KeyFate::kDiskPrompt) cancelledAt = key.key;
       }
       if (run.keys.empty()) text += "  (no keys)\n";
@@ -154,13 +167,7 @@ std::string FormatReportText(const MediumReport& report) {
     if (!finding.language.empty()) text += " (" + finding.language + ")";
     text += ": " + finding.reason + "\n";
   }
-  const Totals totals = TotalsOf(report);
-  text += "\n" + Counted(report.sections.size(), "section", "sections") + ", " +
-          Counted(totals.languages, "language", "languages") + ", " + Counted(totals.entries, "entry", "entries") +
-          " checked: " + std::to_string(totals.installed) + " installed, " +
-          std::to_string(totals.entries - totals.installed) + " not; " + Counted(totals.errors, "error", "errors") +
-          ", " + Counted(totals.warnings, "warning", "warnings") + "\n";
-  return text;
+  return text + "\n" + SummaryLine(report) + "\n";
 }
 
 std::string FormatReportJson(const MediumReport& report) {

@@ -75,15 +75,15 @@ KeyOutcome WalkKey(const char* key, const RunFolders& folders, char (&destinatio
 
 }  // namespace
 
-int WalkSection(const char* keyList, std::size_t length, const RunFolders& folders, AttemptAnswers& answers) {
+RunResult WalkSection(const char* keyList, std::size_t length, const RunFolders& folders, AttemptAnswers& answers) {
   char destinationFolder[kDestinationCapacity];
-  if (!CopyText(destinationFolder, folders.destinations.installationFolder)) return 0;
+  if (!CopyText(destinationFolder, folders.destinations.installationFolder)) return kSectionDone;
   std::size_t position = 0;
   while (const char* key = KeyAt(keyList, length, position)) {
     const KeyOutcome outcome = WalkKey(key, folders, destinationFolder, answers);
     answers.KeyDone(key, outcome);
-    if (outcome.end == KeyEnd::kCancelled) return -2;
+    if (outcome.end == KeyEnd::kCancelled) return kRunCancelled;
     position += BoundedLength(key, length - position) + 1;
   }
-  return 0;
+  return kSectionDone;
 }

@@ -70,7 +70,10 @@ class AttemptAnswers {
   ~AttemptAnswers() = default;
 };
 
+// What a run answers: whether it went through the whole section or the user
+// cancelled a disk prompt.
+enum RunResult : int { kSectionDone = 0, kRunCancelled = -2 };
+
 // Every key of the list (its first length characters hold the whole names, see
-// KeyAt) in order, starting from the installation folder as destination: 0 at
-// the end of the list, -2 when the user cancelled a disk prompt.
-int WalkSection(const char* keyList, std::size_t length, const RunFolders& folders, AttemptAnswers& answers);
+// KeyAt) in order, starting from the installation folder as destination.
+RunResult WalkSection(const char* keyList, std::size_t length, const RunFolders& folders, AttemptAnswers& answers);

@@ -5,8 +5,13 @@
 
 #include <cstddef>
 
-// Each field of the argument string and every folder built from one.
+// Each field of the argument string and every folder and path the entry works
+// with: the script path, the unzip library's path, the Windows and System folders.
 constexpr std::size_t kFieldCapacity = 256;
+
+// The size the Windows and System folder queries are given, one less than their
+// buffers hold: a folder of 255 characters or more is not taken.
+constexpr unsigned kFolderQuerySize = kFieldCapacity - 1;
 
 // The profile value "sLanguage" is kept whole: up to 19 characters.
 constexpr std::size_t kLanguageCodeCapacity = 20;

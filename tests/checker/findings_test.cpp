@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "built_files.h"
+#include "checker_program.h"
 #include "files.h"
 #include "medium_check.h"
 #include "report_format.h"
@@ -25,43 +25,6 @@ std::string Describe(const Finding& finding) {
 bool Matches(const Finding& finding, const ExpectedFinding& expected) {
   return finding.grade == expected.grade && finding.key == expected.key && finding.language == expected.language &&
          finding.reason.find(expected.reason) != std::string::npos;
-}
-
-struct CheckerOutput {
-  DWORD exitStatus;
-  std::string out;
-  std::string err;
-};
-
-// meravint-check.exe with the arguments, its output caught in files.
-CheckerOutput RunChecker(const TempFolder& root, const std::string& arguments) {
-  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  const std::string outPath = root.Join("out.txt");
-  const std::string errPath = root.Join("err.txt");
-  HANDLE out = CreateFileA(outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
-  HANDLE err = CreateFileA(errPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  startup.hStdOutput = out;
-  startup.hStdError = err;
-  PROCESS_INFORMATION process{};
-  std::string commandLine = "\"" + WinePathOf(CHECKER_EXE) + "\" " + arguments;
-  CheckerOutput result{99, "", ""};
-  if (CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
-    WaitForSingleObject(process.hProcess, INFINITE);
-    GetExitCodeProcess(process.hProcess, &result.exitStatus);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-  } else {
-    ADD_FAILURE() << "cannot start " << commandLine;
-  }
-  CloseHandle(out);
-  CloseHandle(err);
-  result.out = ReadTextFile(outPath);
-  result.err = ReadTextFile(errPath);
-  return result;
 }
 
 }  // namespace

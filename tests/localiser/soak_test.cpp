@@ -25,13 +25,13 @@
 #include "disk_prompt_double.h"
 #include "handle_count.h"
 #include "heap_usage.h"
+#include "ladder_expectations.h"
 #include "localiser_fixture.h"
 #include "scoped_language.h"
 #include "system_folders.h"
 
 namespace {
 
-constexpr int kFieldCount = 9;
 // The ladder of one key: the main archive, the alternative archive, the fall-back folder.
 constexpr int kCallsPerKey = 3;
 constexpr DWORD kRunTimeLimitMs = 10 * 60 * 1000;
@@ -45,34 +45,6 @@ unsigned EnvironmentNumber(const char* name, unsigned fallback) {
   char text[32];
   const DWORD length = GetEnvironmentVariableA(name, text, sizeof text);
   return length > 0 && length < sizeof text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : fallback;
-}
-
-// AppendBackslash, then the name: the one way the localiser joins paths.
-std::string Join(const std::string& folder, const std::string& name) {
-  return (!folder.empty() && folder.back() == '\\' ? folder : folder + "\\") + name;
-}
-
-bool IsNullInAnyCase(const std::string& text) {
-  if (text.size() != 4) return false;
-  for (int i = 0; i < 4; ++i) {
-    if ((text[i] & ~0x20) != "NULL"[i]) return false;
-  }
-  return true;
-}
-
-std::string MemberPath(const std::string& folder, const std::string& subFolder, const std::string& key) {
-  return IsNullInAnyCase(subFolder) ? Join(folder, key) : Join(Join(folder, subFolder), key);
-}
-
-std::vector<std::string> SplitFields(const std::string& value) {
-  std::vector<std::string> fields(kFieldCount);
-  std::size_t start = 0;
-  for (int i = 0; i < kFieldCount && start <= value.size(); ++i) {
-    const std::size_t comma = value.find(',', start);
-    fields[i] = value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    start = comma == std::string::npos ? value.size() + 1 : comma + 1;
-  }
-  return fields;
 }
 
 // The text at a pointer of the record, read no further than the memory it lies in.
@@ -201,11 +173,11 @@ class ScriptGenerator {
         Text(Chance(90) ? Between(0, 20) : Between(226, 700), kTextCharacters),
     };
     // Fewer fields than nine, or more.
-    const int count = Chance(80) ? kFieldCount : Between(0, 12);
+    const int count = Chance(80) ? kEntryFieldCount : Between(0, 12);
     std::string value;
     for (int i = 0; i < count; ++i) {
       if (i > 0) value += ",";
-      value += i < kFieldCount ? fields[i] : Text(Between(0, 30), kTextCharacters);
+      value += i < kEntryFieldCount ? fields[i] : Text(Between(0, 30), kTextCharacters);
     }
     return value;
   }

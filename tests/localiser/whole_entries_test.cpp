@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "disk_prompt_double.h"
+#include "heap_usage.h"
 #include "import_patch.h"
 #include "localiser_fixture.h"
 
@@ -77,20 +78,6 @@ HANDLE(WINAPI* g_realFindFirstFileA)(LPCSTR, LPWIN32_FIND_DATAA);
 HANDLE WINAPI RecordingFindFirstFileA(LPCSTR path, LPWIN32_FIND_DATAA data) {
   g_searched.push_back(path);
   return g_realFindFirstFileA(path, data);
-}
-
-// The bytes of all blocks in use on the process heap, where the localiser takes
-// the blocks of its larger reads.
-long long ProcessHeapBytesInUse() {
-  HANDLE heap = GetProcessHeap();
-  long long total = 0;
-  if (!HeapLock(heap)) return -1;
-  PROCESS_HEAP_ENTRY entry{};
-  while (HeapWalk(heap, &entry)) {
-    if ((entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0) total += entry.cbData;
-  }
-  HeapUnlock(heap);
-  return total;
 }
 
 class WholeEntriesTest : public LocaliserTest {
@@ -271,15 +258,17 @@ TEST_F(WholeEntriesTest, ReadsStopAtTheCeilingWithoutUsingWhatWasCut) {
   }
 }
 
-TEST(ProcessHeapBytesInUse, SeesBlocksThatAreNotGivenBack) {
-  const long long before = ProcessHeapBytesInUse();
-  ASSERT_GE(before, 0);
+// The measure the heap checks rely on, on the process heap where the localiser
+// takes the blocks of its larger reads.
+TEST(BusyHeapBytes, SeesBlocksThatAreNotGivenBack) {
+  const std::size_t before = BusyHeapBytes();
+  ASSERT_GT(before, 0u);
   std::vector<void*> blocks;
   for (int i = 0; i < 100; ++i) blocks.push_back(HeapAlloc(GetProcessHeap(), 0, 1000));
-  const long long taken = ProcessHeapBytesInUse();
+  const std::size_t taken = BusyHeapBytes();
   for (void* block : blocks) HeapFree(GetProcessHeap(), 0, block);
-  EXPECT_GE(taken - before, 100 * 1000);
-  EXPECT_LT(ProcessHeapBytesInUse() - before, 1000);
+  EXPECT_GE(taken, before + 100 * 1000);
+  EXPECT_LT(BusyHeapBytes(), before + 1000);
 }
 
 TEST_F(WholeEntriesTest, CancelInTheMiddleOfALongSectionGivesTheHeapBack) {
@@ -303,9 +292,9 @@ TEST_F(WholeEntriesTest, CancelInTheMiddleOfALongSectionGivesTheHeapBack) {
   };
   // The first runs settle what Wine and the test keep for good.
   for (int i = 0; i < 3; ++i) cancelledRun();
-  const long long before = ProcessHeapBytesInUse();
-  ASSERT_GE(before, 0);
+  const std::size_t before = BusyHeapBytes();
+  ASSERT_GT(before, 0u);
   for (int i = 0; i < 100; ++i) cancelledRun();
   // A run that kept even its smallest larger read would keep 1,000 bytes.
-  EXPECT_LT(ProcessHeapBytesInUse() - before, 100 * 1000 / 4);
+  EXPECT_LT(BusyHeapBytes(), before + 100 * 1000 / 4);
 }
