@@ -409,8 +409,8 @@ void Bench::LibraryAgainstPlainExtraction() {
       continue;
     }
     const Side library{[&] { dunzip_(&command); }};
-    const Side alone{[&] { ExtractPlainly(archive.c_str(), member, plainOutput.c_str()); }};
-    const std::vector<Cost> costs = SideBySide(clock_, rounds_, {library, alone});
+    const Side plainly{[&] { ExtractPlainly(archive.c_str(), member, plainOutput.c_str()); }};
+    const std::vector<Cost> costs = SideBySide(clock_, rounds_, {library, plainly});
     const bool deflated = std::string(member) == "BIG.DAT";
     std::printf("-- %s\n", deflated ? "32 MiB deflated" : "8 MiB stored");
     std::printf("   DUNZIP32.DLL  %s   x%.3f\n", Figure(costs[0]).c_str(), costs[0].cpuMs / costs[1].cpuMs);

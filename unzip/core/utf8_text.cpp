@@ -3,8 +3,8 @@
 namespace {
 
 // The number of bytes of the multi-byte sequence that begins at bytes[at], or 0
-// when none begins there. The lead byte bounds the second byte so that overlong forms,
-// surrogates and code points beyond U+10FFFF are refused.
+// when none begins there. The lead byte bounds the second byte so that overlong
+// forms, surrogates and code points beyond U+10FFFF are refused.
 std::size_t SequenceLength(const std::uint8_t* bytes, std::size_t length, std::size_t at) {
   const std::uint8_t lead = bytes[at];
   std::size_t size = 0;
