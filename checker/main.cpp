@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "meravint-check: %s\n%s", problem.c_str(), kUsage);
     return kCouldNotRun;
   }
+  if (request.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   MediumReport report;
   if (!CheckMedium(request, &report, &problem)) {
     std::fprintf(stderr, "meravint-check: %s\n", problem.c_str());

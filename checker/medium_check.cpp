@@ -9,7 +9,11 @@
 #include "entry_findings.h"
 #include "file_presence.h"
 #include "key_ladder.h"
+#include "name_misses.h"
 #include "profile_text.h"
+#include "replaced_files.h"
+#include "result_words.h"
+#include "script_file_check.h"
 #include "script_reads.h"
 #include "text.h"
 #include "unzip_command_filling.h"
@@ -101,28 +105,6 @@ std::vector<std::string> LanguagesOf(const std::vector<std::string>& archivePath
   return languages;
 }
 
-std::string RefusalOf(int result) {
-  switch (result) {
-    case kInvalidCommand:
-      return "the unzip library refuses the command (no plain file name, or a path too long)";
-    case kCorruptArchive:
-      return "the archive is damaged";
-    case kChecksumMismatch:
-      return "the member's checksum is wrong";
-    case kUnsupportedMember:
-      return "the member is stored in a way the unzip library does not read";
-    case kWriteFailed:
-      return "the destination folder does not exist";
-    case kReadFailed:
-      return "the archive cannot be read";
-    case kOutOfMemory:
-      return "the unzip library runs out of memory";
-    default:
-      break;
-  }
-  return "the unzip library answers " + std::to_string(result);
-}
-
 std::string SkipReason(KeySkip skip) {
   switch (skip) {
     case KeySkip::kValueTooLong:
@@ -207,7 +189,7 @@ class MediumAnswers final : public AttemptAnswers {
         current_.fate = outcome.lastResult == kExtracted            ? KeyFate::kInstalled
                         : outcome.lastResult == kMemberNotInArchive ? KeyFate::kNotFound
                                                                     : KeyFate::kRefused;
-        if (current_.fate == KeyFate::kRefused) current_.refusal = RefusalOf(outcome.lastResult);
+        if (current_.fate == KeyFate::kRefused) current_.refusal = ResultInWords(outcome.lastResult);
         break;
     }
     run_->keys.push_back(std::move(current_));
@@ -330,6 +312,8 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
     AddRunFindings(section, run, &report->findings);
     sectionReport.runs.push_back(std::move(run));
   }
+  FindMemberNameMisses(sectionReport, &report->findings);
+  FindReplacedFiles(sectionReport, &report->findings);
   report->sections.push_back(std::move(sectionReport));
 }
 
@@ -371,6 +355,7 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
   }
   report->scriptPath = scriptPath;
   report->archiveFolder = request.archiveFolder;
+  FindScriptFileProblems(scriptPath, &report->findings);
   const std::vector<std::string> sections = request.sections.empty() ? SectionNames(scriptPath) : request.sections;
   const std::vector<std::string> languages =
       request.languages.empty() ? LanguagesOf(ArchivesNamed(request, scriptPath, sections)) : request.languages;

@@ -4,7 +4,8 @@
 
 const char kUsage[] =
     "usage: meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME]... [--lang CODE]...\n"
-    "                      [--install DIR] [--system DIR] [--windows DIR] [--json] [--html FILE]\n";
+    "                      [--install DIR] [--system DIR] [--windows DIR] [--json] [--html FILE]\n"
+    "       meravint-check --help\n";
 
 namespace {
 
@@ -26,6 +27,10 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* r
   std::vector<std::string> folders;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
+    if (argument == "--help" || argument == "-h" || argument == "/?") {
+      request->help = true;
+      return true;
+    }
     if (argument == "--json") {
       request->json = true;
       continue;

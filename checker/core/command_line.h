@@ -1,6 +1,7 @@
 // The checker's command line:
 //   meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME]... [--lang CODE]...
 //                  [--install DIR] [--system DIR] [--windows DIR] [--json] [--html FILE]
+//   meravint-check --help   (also -h and /?)
 // Pure C++, no Windows header.
 #pragma once
 
@@ -21,9 +22,11 @@ struct CheckRequest {
   bool windowsFolderGiven = false;
   bool json = false;
   std::string htmlFile;  // empty: no page
+  bool help = false;     // the rest of the request is then left unread
 };
 
 extern const char kUsage[];
 
-// False with *problem set when the arguments are not a usable request.
+// False with *problem set when the arguments are not a usable request; true
+// with help set as soon as the usage is asked for.
 bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* request, std::string* problem);

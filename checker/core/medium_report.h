@@ -12,7 +12,7 @@ enum class Grade { kWarning, kError };
 
 struct Finding {
   Grade grade;
-  std::string section;
+  std::string section;   // empty for the whole script
   std::string key;       // empty for the whole section
   std::string language;  // empty where the language does not matter
   std::string reason;

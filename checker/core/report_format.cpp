@@ -162,7 +162,9 @@ std::string FormatReportText(const MediumReport& report) {
   }
   if (!report.findings.empty()) text += "\nfindings\n";
   for (const Finding& finding : report.findings) {
-    text += std::string("  ") + GradeName(finding.grade) + " [" + finding.section + "]";
+    text += std::string("  ") + GradeName(finding.grade);
+    // A finding of the script as a whole names no section.
+    if (!finding.section.empty()) text += " [" + finding.section + "]";
     if (!finding.key.empty()) text += " " + finding.key;
     if (!finding.language.empty()) text += " (" + finding.language + ")";
     text += ": " + finding.reason + "\n";
@@ -212,7 +214,7 @@ std::string FormatReportJson(const MediumReport& report) {
   for (std::size_t f = 0; f < report.findings.size(); ++f) {
     const Finding& finding = report.findings[f];
     json += std::string(f == 0 ? "" : ",") + "\n    {\"grade\": " + JsonText(GradeName(finding.grade)) +
-            ", \"section\": " + JsonText(finding.section) + ", \"key\": " + JsonTextOrNull(finding.key) +
+            ", \"section\": " + JsonTextOrNull(finding.section) + ", \"key\": " + JsonTextOrNull(finding.key) +
             ", \"language\": " + JsonTextOrNull(finding.language) + ", \"reason\": " + JsonText(finding.reason) + "}";
   }
   const Totals totals = TotalsOf(report);

@@ -115,7 +115,8 @@ std::string Link(const std::string& id, const std::string& html) { return "<a hr
 
 std::string PlaceOf(const MediumReport& report, const Finding& finding, std::size_t number,
                     std::map<std::string, std::vector<std::size_t>>* numbersAt) {
-  const std::string sectionText = "[" + HtmlText(finding.section) + "]";
+  // A finding of the script as a whole names no section.
+  const std::string sectionText = finding.section.empty() ? "the script" : "[" + HtmlText(finding.section) + "]";
   std::size_t s = 0;
   while (s < report.sections.size() && report.sections[s].name != finding.section) ++s;
   if (s == report.sections.size()) {

@@ -1,7 +1,8 @@
 // The checker's prediction against the localiser itself: for the sample media,
 // the guide's examples and a few hundred generated media, every call of dunzip,
 // every disk prompt and every installed file of StartLocaliser with our
-// DUNZIP32.DLL under Wine (prompts answered Cancel) is what the checker said.
+// DUNZIP32.DLL under Wine (prompts answered Cancel) is what the checker said,
+// for scripts saved in the ANSI code page, as UTF-8 and as UTF-16.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -30,6 +31,14 @@ std::string Normalised(std::string text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   return text;
+}
+
+// The ANSI path in UTF-8, as an archiver on Linux stores the name.
+std::string Utf8FormOf(const std::string& ansi) {
+  wchar_t wide[4096];
+  char utf8[4096 * 3];
+  const int length = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, wide, 4096);
+  return length > 0 && WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8, sizeof utf8, nullptr, nullptr) > 0 ? utf8 : "";
 }
 
 std::string LastComponent(const std::string& path) { return path.substr(path.find_last_of("\\/") + 1); }
@@ -123,9 +132,12 @@ class DifferentialTest : public ::testing::Test {
         if (key.fate != KeyFate::kInstalled || Normalised(key.destinationFolder) != Normalised(folder)) continue;
         const std::string name = Normalised(LastComponent(key.memberPath));
         if (std::find(predicted.begin(), predicted.end(), name) == predicted.end()) predicted.push_back(name);
-        const std::string content = ReadTextFile(folder + "\\" + LastComponent(key.memberPath));
-        EXPECT_EQ(Normalised(content), Normalised(LastComponent(key.archivePath) + ":" + key.memberPath + "\r\n"))
-            << key.key << " in " << folder;
+        const std::string content = Normalised(ReadTextFile(folder + "\\" + LastComponent(key.memberPath)));
+        const std::string archive = LastComponent(key.archivePath) + ":";
+        // A member's name may be stored as the path's UTF-8 form.
+        const std::string asked = Normalised(archive + key.memberPath + "\r\n");
+        EXPECT_TRUE(content == asked || content == Normalised(archive + Utf8FormOf(key.memberPath) + "\r\n"))
+            << key.key << " in " << folder << " holds " << content << ", not " << asked;
       }
       std::vector<std::string> arrived;
       for (const std::string& name : NamesIn(folder)) {
@@ -219,6 +231,19 @@ TEST_F(DifferentialTest, TheGuidesExamplesAreInstalledAsTheCheckerSays) {
   ASSERT_GE(examples.size(), 5u);
   for (std::size_t i = 0; i < examples.size(); ++i)
     Compare(MediumFromScript("guide example " + std::to_string(i + 1), examples[i]));
+}
+
+// The profile functions read a script saved with a mark as they read it
+// without one; the checker's own reads must follow.
+TEST_F(DifferentialTest, TheGuidesExamplesSavedWithAMarkAreInstalledAsTheCheckerSays) {
+  const std::vector<std::string> examples = IniBlocksOf(ReadTextFile(WinePathOf(GUIDE_FILE)));
+  for (const ScriptSaving saving : {ScriptSaving::kUtf16LittleEndian, ScriptSaving::kUtf8WithMark}) {
+    for (std::size_t i = 0; i < examples.size(); ++i) {
+      Medium medium = MediumFromScript("guide example " + std::to_string(i + 1), examples[i]);
+      medium.saving = saving;
+      Compare(medium);
+    }
+  }
 }
 
 TEST_F(DifferentialTest, GeneratedMediaAreInstalledAsTheCheckerSays) {

@@ -27,6 +27,23 @@ bool Matches(const Finding& finding, const ExpectedFinding& expected) {
          finding.reason.find(expected.reason) != std::string::npos;
 }
 
+// The three destination folders of the request, made with the files already in them.
+void GiveDestinationFolders(const TempFolder& root, const std::vector<ExistingFile>& existing, CheckRequest* request) {
+  request->installationFolder = root.Join("DEST");
+  request->systemFolder = root.Join("SYS");
+  request->windowsFolder = root.Join("WIN");
+  request->installationFolderGiven = request->systemFolderGiven = request->windowsFolderGiven = true;
+  for (const std::string& folder : {request->installationFolder, request->systemFolder, request->windowsFolder})
+    CreateFolders(folder);
+  for (const ExistingFile& file : existing) {
+    const std::string path = root.Join(file.folder + "\\" + file.name);
+    WriteTextFile(path, "the earlier file\r\n");
+    if (file.readOnly) {
+      ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+  }
+}
+
 }  // namespace
 
 TEST(CheckerFindingsTest, EachSampleMediumGivesItsFindingsAndExitStatus) {
@@ -38,9 +55,14 @@ TEST(CheckerFindingsTest, EachSampleMediumGivesItsFindingsAndExitStatus) {
     CheckRequest request;
     request.scriptFolder = folders.script;
     request.archiveFolder = folders.archives;
+    if (!sample.existing.empty()) GiveDestinationFolders(root, sample.existing, &request);
     MediumReport report;
     std::string problem;
-    ASSERT_TRUE(CheckMedium(request, &report, &problem)) << problem;
+    const bool checked = CheckMedium(request, &report, &problem);
+    // A read-only file would outlive its temporary folder.
+    for (const ExistingFile& file : sample.existing)
+      SetFileAttributesA(root.Join(file.folder + "\\" + file.name).c_str(), 0);
+    ASSERT_TRUE(checked) << problem;
 
     std::vector<bool> expectedSeen(sample.findings.size(), false);
     for (const Finding& finding : report.findings) {
@@ -59,7 +81,10 @@ TEST(CheckerFindingsTest, EachSampleMediumGivesItsFindingsAndExitStatus) {
 
     const std::string text = FormatReportText(report);
     for (const Finding& finding : report.findings) {
-      EXPECT_NE(text.find(std::string(GradeName(finding.grade)) + " [Printer] " + finding.key), std::string::npos)
+      std::string head = GradeName(finding.grade);
+      if (!finding.section.empty()) head += " [Printer]";
+      if (!finding.key.empty()) head += " " + finding.key;
+      EXPECT_NE(text.find(head + (finding.language.empty() ? ": " : " (")), std::string::npos)
           << Describe(finding) << "\n"
           << text;
       EXPECT_NE(text.find(finding.reason), std::string::npos) << Describe(finding);
@@ -93,6 +118,17 @@ TEST(CheckerCommandLineTest, ReportsEveryEntryAndExitsWithTheWorstGrade) {
   EXPECT_NE(json.out.find("\"outcome\": \"disk prompt\""), std::string::npos) << json.out;
   EXPECT_NE(json.out.find("\"text\": \"Please insert Disk 2 in source drive\""), std::string::npos) << json.out;
   EXPECT_NE(json.out.find("\"exitStatus\": 1"), std::string::npos) << json.out;
+}
+
+TEST(CheckerCommandLineTest, PrintsTheUsageWhenAskedAndExitsWithZero) {
+  TempFolder root;
+  for (const char* arguments : {"--help", "-h", "/?", "SRC ARC --help", "--lang DEU -h"}) {
+    SCOPED_TRACE(arguments);
+    const CheckerOutput output = RunChecker(root, arguments);
+    EXPECT_EQ(output.exitStatus, 0u) << output.err;
+    EXPECT_EQ(output.out.rfind("usage: meravint-check SCRIPTFOLDER ARCHIVEFOLDER", 0), 0u) << output.out;
+    EXPECT_EQ(output.err, "");
+  }
 }
 
 TEST(CheckerCommandLineTest, SaysWhyItCouldNotRunAndExitsWithThree) {

@@ -14,10 +14,27 @@ std::string MemberContent(const std::string& archiveName, const std::string& mem
   return archiveName + ":" + memberPath + "\r\n";
 }
 
+std::string ScriptBytes(const Medium& medium) {
+  if (medium.saving == ScriptSaving::kAsWritten) return medium.script;
+  if (medium.saving == ScriptSaving::kUtf8WithMark) return "\xEF\xBB\xBF" + medium.script;
+  std::wstring wide(medium.script.size(), L'\0');
+  wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, medium.script.data(),
+                                                           static_cast<int>(medium.script.size()), &wide[0],
+                                                           static_cast<int>(wide.size()))));
+  const bool bigEndian = medium.saving == ScriptSaving::kUtf16BigEndian;
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const wchar_t unit : wide) {
+    const char low = static_cast<char>(unit & 0xFF);
+    const char high = static_cast<char>(unit >> 8);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
 void LayMedium(const Medium& medium, const MediumFolders& folders) {
   CreateFolders(folders.script);
   CreateFolders(folders.archives);
-  WriteTextFile(folders.script + "\\MERAVINT.INI", medium.script);
+  WriteTextFile(folders.script + "\\MERAVINT.INI", ScriptBytes(medium));
   // A link spares the copy of the library for each of the many media.
   const std::string library = WinePathOf(DUNZIP32_DLL);
   const std::string placed = folders.script + "\\DUNZIP32.DLL";
@@ -25,8 +42,10 @@ void LayMedium(const Medium& medium, const MediumFolders& folders) {
               CopyFileA(library.c_str(), placed.c_str(), FALSE));
   for (const MediumArchive& archive : medium.archives) {
     std::vector<ZipMember> members;
-    for (const std::string& path : archive.members)
+    for (const std::string& path : archive.members) {
       members.push_back(StoredMember(path, MemberContent(archive.name, path)));
+      if (archive.utf8Names) members.back().flags = 0x0800;
+    }
     std::string bytes = BuildZip(members);
     if (archive.damaged) bytes.resize(bytes.size() / 2);
     WriteTextFile(folders.archives + "\\" + archive.name, bytes);
@@ -44,7 +63,7 @@ Medium MediumFromScript(const std::string& name, const std::string& script) {
     // "; NAME on disk 2 holds: ..." describes an archive of another disk: it is
     // not in the archive folder.
     std::istringstream head(line.substr(2, holds - 2));
-    MediumArchive archive{"", {}, false};
+    MediumArchive archive{"", {}};
     std::string rest;
     head >> archive.name >> rest;
     std::istringstream paths(line.substr(holds + marker.size()));

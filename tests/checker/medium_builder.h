@@ -10,13 +10,22 @@ struct MediumArchive {
   std::string name;
   std::vector<std::string> members;  // paths inside the archive, '/' between folders
   bool damaged = false;              // cut in half: no end record
+  bool utf8Names = false;            // names flagged as UTF-8 (bit 11); else stored as written
 };
+
+// How the script's text is saved: its bytes as written, or the text (read as
+// UTF-8) behind a byte-order mark.
+enum class ScriptSaving { kAsWritten, kUtf8WithMark, kUtf16LittleEndian, kUtf16BigEndian };
 
 struct Medium {
   std::string name;
   std::string script;  // the whole MERAVINT.INI
   std::vector<MediumArchive> archives;
+  ScriptSaving saving = ScriptSaving::kAsWritten;
 };
+
+// The script's bytes as the medium saves them.
+std::string ScriptBytes(const Medium& medium);
 
 struct MediumFolders {
   std::string script;

@@ -175,6 +175,22 @@ int IndexOf(const std::vector<int>& positions, int value, int tolerance) {
   return -1;
 }
 
+// The report's 8-bit text as the page reads back: each byte the character of its
+// code, in UTF-8.
+std::string PageText(const std::string& text) {
+  std::string utf8;
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < 0x80) {
+      utf8 += c;
+    } else {
+      utf8 += static_cast<char>(0xC0 | (code >> 6));
+      utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  return utf8;
+}
+
 }  // namespace
 
 TEST(CheckerPageTest, EverySampleMediumsPageShowsEveryKeyLanguageAndFinding) {
@@ -201,7 +217,7 @@ TEST(CheckerPageTest, EverySampleMediumsPageShowsEveryKeyLanguageAndFinding) {
           const PageElement* header = page.ById(row);
           const PageElement* cell = page.ById(row + "l" + std::to_string(l));
           ASSERT_TRUE(header != nullptr && cell != nullptr) << row;
-          EXPECT_EQ(page.Inside(*header).at(1)->text, key.key);  // the row's th, then its name
+          EXPECT_EQ(page.Inside(*header).at(1)->text, PageText(key.key));  // the row's th, then its name
           EXPECT_TRUE(cell->HasClass(LookOf(CellOutcomeOf(key)).name)) << row << " " << cell->Attribute("class");
         }
       }
@@ -212,15 +228,17 @@ TEST(CheckerPageTest, EverySampleMediumsPageShowsEveryKeyLanguageAndFinding) {
     EXPECT_EQ(shown, report.findings.size());
     for (const Finding& finding : report.findings) {
       SCOPED_TRACE(finding.key + ": " + finding.reason);
+      const std::string place = finding.section.empty() ? "the script" : "[" + finding.section + "]";
       const PageElement* item = nullptr;
       for (const PageElement& element : page.elements) {
         if (element.tag == "li" && element.HasClass("finding") &&
-            element.text.find("[" + finding.section + "]" + (finding.key.empty() ? "" : " " + finding.key)) !=
-                std::string::npos &&
-            element.text.find(finding.reason) != std::string::npos)
+            element.text.find(PageText(place + (finding.key.empty() ? "" : " " + finding.key))) != std::string::npos &&
+            element.text.find(PageText(finding.reason)) != std::string::npos)
           item = &element;
       }
       ASSERT_NE(item, nullptr);
+      // A finding of the whole script concerns no cell.
+      if (finding.section.empty()) continue;
       const std::string link = "#" + item->Attribute("id");
       std::vector<std::string> marked;
       for (std::size_t s = 0; s < report.sections.size(); ++s) {

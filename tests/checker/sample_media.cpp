@@ -10,6 +10,27 @@ const MediumArchive kExtras{"EXTRAS.ZIP", {"DEU/FONTS.DAT", "ENG/FONTS.DAT"}};
 
 std::string Lines(const std::string& section) { return "[Printer]\r\n" + section; }
 
+// "Übersicht.txt" as UTF-8 bytes, and in code page 1252, the tests' ANSI code page.
+const std::string kOverviewUtf8 =
+    "\xC3\x9C"
+    "bersicht.txt";
+const std::string kOverviewAnsi =
+    "\xDC"
+    "bersicht.txt";
+// "文書.txt" ("document"), whose characters code page 1252 lacks.
+const std::string kDocumentUtf8 = "\xE6\x96\x87\xE6\x9B\xB8.txt";
+
+std::string OverviewEntry(const std::string& key, const std::string& archive) {
+  return Lines(key + "=" + archive + ",NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n");
+}
+
+const MediumArchive kVendor{"VENDOR.ZIP", {"ENG/ACME.DLL", "ENG/ACMEUI.DLL", "ENG/ACME.INI", "ENG/ACMEHLP.TXT"}};
+const std::string kVendorScript = Lines(
+    "ACME.DLL=VENDOR.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
+    "ACMEUI.DLL=VENDOR.ZIP,NULL,NULL,ENG,SYSTEMDIR,1,Disk 1,1,Disk 1\r\n"
+    "ACME.INI=VENDOR.ZIP,NULL,NULL,ENG,WINDOWSDIR,1,Disk 1,1,Disk 1\r\n"
+    "ACMEHLP.TXT=VENDOR.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n");
+
 }  // namespace
 
 const std::vector<SampleMedium>& SampleMedia() {
@@ -98,6 +119,85 @@ const std::vector<SampleMedium>& SampleMedia() {
         {kMain, {"BAD.ZIP", {"DEU/README.TXT"}, true}}},
        {{Grade::kError, "README.TXT", "eng", "the archive is damaged"}},
        2},
+      {{"16: a script saved as UTF-8, the member's name raw UTF-8 as zip on Linux stores it",
+        OverviewEntry(kOverviewUtf8, "U8.ZIP"),
+        {{"U8.ZIP", {"ENG/" + kOverviewUtf8}}}},
+       {{Grade::kWarning, kOverviewUtf8, "",
+         "the script is saved as UTF-8, but the localiser reads it in the ANSI code page (1252): the file \"" +
+             kOverviewAnsi + "\" is looked for and installed as \"" + kOverviewUtf8 + "\""}},
+       1},
+      {{"17: a script saved as UTF-8, the member's name flagged as UTF-8",
+        OverviewEntry(kOverviewUtf8, "U8.ZIP"),
+        {{"U8.ZIP", {"ENG/" + kOverviewUtf8}, false, true}}},
+       {{Grade::kWarning, kOverviewUtf8, "", "the file \"" + kOverviewAnsi + "\" is looked for and installed as"},
+        {Grade::kError, kOverviewUtf8, "eng", "not installed: in no language folder"},
+        {Grade::kError, kOverviewUtf8, "eng",
+         "U8.ZIP holds ENG/" + kOverviewAnsi + ", the member the entry means, but the localiser asks for eng\\" +
+             kOverviewUtf8 + ": the script is saved as UTF-8 and read in the ANSI code page"}},
+       2},
+      {{"18: a UTF-8 byte-order mark in front of the first section",
+        Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
+        {kMain},
+        ScriptSaving::kUtf8WithMark},
+       {{Grade::kError, "", "",
+         "the first line reads \"\xEF\xBB\xBF[Printer]\", so the section Printer is never found and nothing of it is "
+         "installed"}},
+       2},
+      {{"19: a UTF-8 byte-order mark in front of a comment",
+        "; the driver's files\r\n" + Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
+        {kMain},
+        ScriptSaving::kUtf8WithMark},
+       {{Grade::kWarning, "", "", "(harmless while it is no section header)"}},
+       1},
+      {{"20: a script saved as UTF-16 LE with its mark, the member's name in the ANSI code page",
+        OverviewEntry(kOverviewUtf8, "ANSI.ZIP"),
+        {{"ANSI.ZIP", {"ENG/" + kOverviewAnsi}}},
+        ScriptSaving::kUtf16LittleEndian},
+       {},
+       0},
+      {{"21: a script saved as UTF-16 LE, a name the ANSI code page lacks",
+        OverviewEntry(kDocumentUtf8, "DOCS.ZIP"),
+        {{"DOCS.ZIP", {"ENG/" + kDocumentUtf8}, false, true}},
+        ScriptSaving::kUtf16LittleEndian},
+       {{Grade::kWarning, "??.txt", "",
+         "the ANSI code page (1252) lacks characters of the key, which the localiser reads as \"??.txt\": asked for by "
+         "that name, the script gives no value"},
+        // What the localiser then makes of the empty value.
+        {Grade::kWarning, "??.txt", "", "1 fields instead of nine"},
+        {Grade::kError, "??.txt", "", "archiveName is empty"},
+        {Grade::kWarning, "??.txt", "", "destination keyword \"\" is none of"}},
+       2},
+      {{"22: a script saved as UTF-16 big-endian",
+        Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
+        {kMain},
+        ScriptSaving::kUtf16BigEndian},
+       {{Grade::kError, "", "", "the script is saved as UTF-16 big-endian, whose mark Windows does not recognise"}},
+       2},
+      {{"23: a folder level too many in front of the language folders",
+        Lines("HELP.TXT=SRC.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
+        {{"SRC.ZIP", {"src/ENG/HELP.TXT", "src/DEU/HELP.TXT"}}}},
+       {{Grade::kError, "", "",
+         "SRC.ZIP holds src/ENG/HELP.TXT where the localiser asks for eng\\HELP.TXT: a folder level too many (src/) in "
+         "front of the language folders"},
+        {Grade::kError, "HELP.TXT", "eng, src", "not installed: in no language folder"}},
+       2},
+      {{"24: files that replace existing ones", kVendorScript, {kVendor}},
+       {{Grade::kWarning, "ACME.DLL", "eng", "replaces the existing file "},
+        {Grade::kWarning, "ACMEUI.DLL", "eng", "ACMEUI.DLL in the System folder, where Windows and other programs"},
+        {Grade::kWarning, "ACME.INI", "eng", "ACME.INI in the Windows folder, where Windows and other programs"}},
+       1,
+       {{"DEST", "ACME.DLL", false}, {"SYS", "ACMEUI.DLL", false}, {"WIN", "acme.ini", false}}},
+      {{"25: a read-only file that would be replaced", kVendorScript, {kVendor}},
+       {{Grade::kError, "ACMEUI.DLL", "eng",
+         "in the System folder, where Windows and other programs keep their own "
+         "files; it is read-only, and Windows refuses to replace a read-only file"}},
+       2,
+       {{"SYS", "ACMEUI.DLL", true}}},
+      {{"26: a script in the ANSI code page, the member's name raw UTF-8 as zip on Linux stores it",
+        OverviewEntry(kOverviewAnsi, "U8.ZIP"),
+        {{"U8.ZIP", {"ENG/" + kOverviewUtf8}}}},
+       {},
+       0},
   };
   return media;
 }

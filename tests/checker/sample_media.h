@@ -15,10 +15,19 @@ struct ExpectedFinding {
   std::string reason;    // a part of the reason
 };
 
+// A file already in a destination folder before the check.
+struct ExistingFile {
+  std::string folder;  // "DEST", "SYS" or "WIN": the folders --install, --system and --windows give
+  std::string name;
+  bool readOnly;
+};
+
 struct SampleMedium {
   Medium medium;
   std::vector<ExpectedFinding> findings;
   int exitStatus;
+  // Given: the medium is checked with the three destination folders, made for it.
+  std::vector<ExistingFile> existing = {};
 };
 
 const std::vector<SampleMedium>& SampleMedia();

@@ -1,0 +1,17 @@
+// Text in the platform's ANSI code page, the one the localiser reads its
+// script and passes member paths in.
+#pragma once
+
+#include <string>
+
+// The UTF-8 text as the profile functions hand a UTF-16 script to an ANSI
+// caller (best-fit and default characters where the code page lacks one); false
+// when that text does not convert back to the same characters.
+bool AnsiOfUtf8(const std::string& utf8, std::string* ansi);
+
+// The ANSI text in UTF-8, exactly; false when a byte is no character of the
+// code page.
+bool Utf8OfAnsi(const std::string& ansi, std::string* utf8);
+
+// The number of the ANSI code page (1252 on Western European Windows).
+unsigned AnsiCodePageNumber();

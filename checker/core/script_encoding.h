@@ -1,0 +1,34 @@
+// The script's encoding as Windows sees it in the file's bytes: only the UTF-16
+// little-endian mark is recognised, and any other file is read in the ANSI code
+// page, a UTF-8 mark included (Wine recognises more marks, so asking its
+// profile functions can't tell). Pure C++, no Windows header: the caller
+// converts text in the platform's code page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "medium_report.h"
+
+enum class ScriptEncoding {
+  kAnsi,             // no mark, and no text that only UTF-8 explains
+  kUtf8WithoutMark,  // no mark; every byte of 0x80 and above in a UTF-8 sequence
+  kUtf8Mark,
+  kUtf16LittleEndian,
+  kUtf16BigEndian,
+};
+
+ScriptEncoding EncodingOf(const std::string& bytes);
+
+// The platform's ANSI code page: its number, and UTF-8 text converted into it
+// as the profile functions convert a UTF-16 script; false when the text does
+// not come back the same (a character the code page lacks).
+struct AnsiCodePage {
+  unsigned number;
+  bool (*fromUtf8)(const std::string& utf8, std::string* ansi);
+};
+
+// The findings the script's bytes show: a mark Windows does not recognise,
+// names saved as UTF-8 that the localiser reads in the ANSI code page, names of
+// a UTF-16 script the code page cannot hold.
+void FindEncodingProblems(const std::string& bytes, const AnsiCodePage& codePage, std::vector<Finding>* findings);

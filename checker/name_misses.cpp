@@ -1,0 +1,113 @@
+#include "name_misses.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "ansi_text.h"
+#include "archive_names.h"
+#include "member_name_misses.h"
+#include "member_path_forms.h"
+#include "unzip_results.h"
+#include "utf8_text.h"
+
+namespace {
+
+std::string ArchiveName(const std::string& archivePath) { return archivePath.substr(archivePath.rfind('\\') + 1); }
+
+// The name as the report shows it, in the ANSI code page.
+std::string Shown(const StoredName& stored) {
+  const ComparedName name = NameComparedBy(stored);
+  std::string text(reinterpret_cast<const char*>(name.bytes), name.length);
+  std::string ansi;
+  if (name.utf8Form) AnsiOfUtf8(text, &ansi);
+  return name.utf8Form ? ansi : text;
+}
+
+// Each archive's names read once.
+class Archives {
+ public:
+  // Null when the archive can't be read.
+  const ArchiveNames* Of(const std::string& path) {
+    auto found = read_.find(path);
+    if (found == read_.end()) {
+      std::unique_ptr<ArchiveNames> names(new ArchiveNames);
+      if (!names->Read(path)) names.reset();
+      found = read_.emplace(path, std::move(names)).first;
+    }
+    return found->second.get();
+  }
+
+ private:
+  std::map<std::string, std::unique_ptr<ArchiveNames>> read_;
+};
+
+// The members' folder levels in front of what the ladder asks for, told once an
+// archive and level.
+void FindFolderLevel(const std::string& section, const AttemptRecord& attempt, const ArchiveNames& archive,
+                     const WantedName& wanted, std::vector<std::string>* told, std::vector<Finding>* findings) {
+  for (const StoredName& stored : archive.names()) {
+    const std::size_t inFront = FoldersInFront(stored, wanted);
+    if (inFront == 0) continue;
+    const std::string name = Shown(stored);
+    const std::string level = name.substr(0, inFront);
+    const std::string archiveName = ArchiveName(attempt.archivePath);
+    if (std::find(told->begin(), told->end(), archiveName + "|" + level) != told->end()) return;
+    told->push_back(archiveName + "|" + level);
+    findings->push_back({Grade::kError, section, "", "",
+                         archiveName + " holds " + name + " where the localiser asks for " + attempt.memberPath +
+                             ": a folder level too many (" + level +
+                             ") in front of the language folders, so no member below it is found and its first "
+                             "folder is taken for a language; make the archive from inside that folder"});
+    return;
+  }
+}
+
+// A member the entry means when its member path, read from a script saved as
+// UTF-8, is taken as UTF-8; true when one was told.
+bool FindEncodingMiss(const std::string& section, const KeyReport& key, const std::string& language,
+                      const AttemptRecord& attempt, const ArchiveNames& archive, std::vector<Finding>* findings) {
+  if (!IsMultiByteUtf8(reinterpret_cast<const std::uint8_t*>(attempt.memberPath.data()), attempt.memberPath.size()))
+    return false;
+  std::string meantPath;
+  const bool inAnsi = AnsiOfUtf8(attempt.memberPath, &meantPath);
+  MemberPathForms meantForms;
+  WantedName meant{nullptr, attempt.memberPath.c_str(), nullptr};
+  if (inAnsi && meantForms.Convert(meantPath.c_str())) meant = meantForms.wanted();
+  for (const StoredName& stored : archive.names()) {
+    if (!StoredNameMatches(stored, meant)) continue;
+    const std::string cure =
+        inAnsi ? "the script is saved as UTF-8 and read in the ANSI code page; save it in the target's ANSI code "
+                 "page, or as UTF-16 LE with its mark"
+               : "the name has characters the ANSI code page (" + std::to_string(AnsiCodePageNumber()) +
+                     ") lacks, so no script can ask for it there; give the member and its key names in the "
+                     "target's ANSI code page";
+    findings->push_back({key.fate == KeyFate::kInstalled ? Grade::kWarning : Grade::kError, section, key.key, language,
+                         ArchiveName(attempt.archivePath) + " holds " + Shown(stored) +
+                             ", the member the entry means, but the localiser asks for " + attempt.memberPath + ": " +
+                             cure});
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void FindMemberNameMisses(const SectionReport& section, std::vector<Finding>* findings) {
+  Archives archives;
+  std::vector<std::string> levelsTold;
+  for (const LanguageRun& run : section.runs) {
+    for (const KeyReport& key : run.keys) {
+      bool encodingTold = false;
+      for (const AttemptRecord& attempt : key.attempts) {
+        if (attempt.result != kMemberNotInArchive) continue;
+        const ArchiveNames* archive = archives.Of(attempt.archivePath);
+        MemberPathForms forms;
+        if (archive == nullptr || !forms.Convert(attempt.memberPath.c_str())) continue;
+        FindFolderLevel(section.name, attempt, *archive, forms.wanted(), &levelsTold, findings);
+        // The first miss of a key tells the cure; the later ones repeat it.
+        encodingTold = encodingTold || FindEncodingMiss(section.name, key, run.language, attempt, *archive, findings);
+      }
+    }
+  }
+}

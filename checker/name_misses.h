@@ -1,0 +1,11 @@
+// Members that an entry means but the localiser's member path misses: one
+// folder level too many in front of the language folders, or a name whose
+// encoding our unzip library can't match with what the script says.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "medium_report.h"
+
+void FindMemberNameMisses(const SectionReport& section, std::vector<Finding>* findings);

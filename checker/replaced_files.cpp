@@ -1,0 +1,42 @@
+#include "replaced_files.h"
+
+#include <windows.h>
+
+#include "member_name.h"
+
+namespace {
+
+// Where the folder lies, for the folders other programs share.
+std::string FolderNote(const std::string& keyword) {
+  if (keyword == "SYSTEMDIR") return " in the System folder, where Windows and other programs keep their own files";
+  if (keyword == "WINDOWSDIR") return " in the Windows folder, where Windows and other programs keep their own files";
+  if (keyword == "NT40DRIVERSDIR" || keyword == "95DRIVERSDIR")
+    return " in a printer-driver folder of the System folder";
+  return "";
+}
+
+}  // namespace
+
+void FindReplacedFiles(const SectionReport& section, std::vector<Finding>* findings) {
+  for (const LanguageRun& run : section.runs) {
+    for (const KeyReport& key : run.keys) {
+      // An empty folder is one the request left open: nothing there to replace.
+      if (key.fate != KeyFate::kInstalled || key.destinationFolder.empty()) continue;
+      std::string path = key.destinationFolder;
+      if (path.back() != '\\') path += '\\';
+      path += LastPathComponent(key.memberPath.c_str());
+      const DWORD attributes = GetFileAttributesA(path.c_str());
+      if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+      std::string reason = "replaces the existing file " + path + FolderNote(key.keyword);
+      if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        // Windows refuses to move a file over a read-only one; Wine does not.
+        reason +=
+            "; it is read-only, and Windows refuses to replace a read-only file: the unzip library cannot "
+            "write the new one and the file is not installed (Wine replaces it)";
+        findings->push_back({Grade::kError, section.name, key.key, run.language, reason});
+      } else {
+        findings->push_back({Grade::kWarning, section.name, key.key, run.language, reason});
+      }
+    }
+  }
+}

@@ -1,0 +1,258 @@
+// The checker's pure core natively under the sanitizers: UTF-16 text, the
+// script's encoding and what it shows, member names missed by a folder
+// level, and the command line's help.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "member_name_misses.h"
+#include "script_encoding.h"
+#include "utf16_text.h"
+#include "zip_builder.h"
+
+namespace {
+
+// Code page 1252 where it agrees with Latin-1, enough for these scripts: every
+// code point below 256 is its own byte, any other one becomes '?'.
+bool Latin1OfUtf8(const std::string& utf8, std::string* ansi) {
+  ansi->clear();
+  bool same = true;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    std::uint32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (std::size_t i = 1; i < length; ++i) code = code << 6 | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
+    same = same && code < 0x100;
+    ansi->push_back(code < 0x100 ? static_cast<char>(code) : '?');
+    at += length;
+  }
+  return same;
+}
+
+const AnsiCodePage kLatin1{1252, Latin1OfUtf8};
+
+std::string Utf16LittleEndian(const std::u16string& text) {
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t unit : text) {
+    bytes.push_back(static_cast<char>(unit & 0xFF));
+    bytes.push_back(static_cast<char>(unit >> 8));
+  }
+  return bytes;
+}
+
+const char kOverviewUtf8[] =
+    "\xC3\x9C"
+    "bersicht.txt";
+const char kOverviewAnsi[] =
+    "\xDC"
+    "bersicht.txt";
+
+}  // namespace
+
+TEST(CheckerUtf8Test, ConvertsUtf16LittleEndianUnits) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string utf8;
+  } cases[] = {
+      {"ASCII", std::string("A\0b\0", 4), "Ab"},
+      {"U+00DC", std::string("\xDC\0", 2), "\xC3\x9C"},
+      {"U+6587", "\x87\x65", "\xE6\x96\x87"},
+      {"a surrogate pair", std::string("\x3D\xD8\x00\xDE", 4), "\xF0\x9F\x98\x80"},
+      {"an unpaired high surrogate",
+       std::string("\x3D\xD8"
+                   "A\0",
+                   4),
+       "\xEF\xBF\xBD"
+       "A"},
+      {"an unpaired low surrogate", std::string("\x00\xDE", 2), "\xEF\xBF\xBD"},
+      {"an odd last byte", std::string("A\0B", 3), "A"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Utf8OfUtf16LittleEndian(row.bytes), row.utf8);
+  }
+}
+
+TEST(CheckerScriptEncodingTest, ReadsTheEncodingFromTheBytes) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    ScriptEncoding encoding;
+  } cases[] = {
+      {"ASCII", "[Printer]\r\n", ScriptEncoding::kAnsi},
+      {"code page 1252", std::string("[Printer]\r\n") + kOverviewAnsi + "=A.ZIP\r\n", ScriptEncoding::kAnsi},
+      {"UTF-8 without a mark", std::string("[Printer]\r\n") + kOverviewUtf8 + "=A.ZIP\r\n",
+       ScriptEncoding::kUtf8WithoutMark},
+      {"UTF-8 mark", "\xEF\xBB\xBF[Printer]\r\n", ScriptEncoding::kUtf8Mark},
+      {"UTF-16 little-endian mark", Utf16LittleEndian(u"[Printer]\r\n"), ScriptEncoding::kUtf16LittleEndian},
+      {"UTF-16 big-endian mark", std::string("\xFE\xFF\0[", 4), ScriptEncoding::kUtf16BigEndian},
+      {"empty", "", ScriptEncoding::kAnsi},
+      {"three- and four-byte sequences", "\xE6\x96\x87 \xF0\x9F\x98\x80", ScriptEncoding::kUtf8WithoutMark},
+      {"a lead byte at the end", std::string(kOverviewUtf8) + "\xC3", ScriptEncoding::kAnsi},
+      {"an overlong form", "A=\xC0\x80", ScriptEncoding::kAnsi},
+      {"a surrogate", "A=\xED\xA0\x80", ScriptEncoding::kAnsi},
+      {"UTF-8 beside a byte of code page 1252", std::string(kOverviewUtf8) + "=\xE9", ScriptEncoding::kAnsi},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(EncodingOf(row.bytes), row.encoding);
+  }
+}
+
+TEST(CheckerScriptEncodingTest, FindsWhatWindowsMakesOfTheBytes) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<Finding> findings;  // reasons as parts
+  } cases[] = {
+      /* 0 */ {"code page 1252: as meant", std::string("[Printer]\r\n") + kOverviewAnsi + "=A.ZIP,NULL\r\n", {}},
+      /* 1 */
+      {"UTF-8 key",
+       std::string("[Printer]\r\n; ") + kOverviewUtf8 + " in a comment counts for nothing\r\n" + kOverviewUtf8 +
+           " = A.ZIP,NULL\r\nREADME.TXT=A.ZIP,NULL\r\n",
+       {{Grade::kWarning, "Printer", kOverviewUtf8, "",
+         std::string("the script is saved as UTF-8, but the localiser reads it in the ANSI code page (1252): the "
+                     "file \"") +
+             kOverviewAnsi + "\" is looked for and installed as \"" + kOverviewUtf8 +
+             "\"; save the script in the target's ANSI code page, or as UTF-16 LE with its mark"}}},
+      /* 2 */
+      {"UTF-8 section name and value",
+       "[Dr\xC3\xA9"
+       "ck]\r\nA.TXT=A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disque \xC3\xA9t\xC3\xA9\r\n",
+       {{Grade::kWarning,
+         "Dr\xC3\xA9"
+         "ck",
+         "", "",
+         "the section name \"Dr\xE9"
+         "ck\" reads \"Dr\xC3\xA9"
+         "ck\""},
+        {Grade::kWarning,
+         "Dr\xC3\xA9"
+         "ck",
+         "A.TXT", "",
+         "the value \"A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disque \xE9t\xE9\" reads \"A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,"
+         "Disque \xC3\xA9t\xC3\xA9\""}}},
+      /* 3 */
+      {"UTF-8 mark in front of the first section",
+       "\xEF\xBB\xBF[Printer]\r\nA.TXT=A.ZIP\r\n",
+       {{Grade::kError, "Printer", "", "",
+         "the first line reads \"\xEF\xBB\xBF[Printer]\", so the section Printer is never found and nothing of it is "
+         "installed"}}},
+      /* 4 */
+      {"UTF-8 mark in front of blanks and the first section",
+       "\xEF\xBB\xBF  [Printer]  \nA.TXT=A.ZIP\n",
+       {{Grade::kError, "Printer", "", "", "the first line reads \"\xEF\xBB\xBF  [Printer]  \""}}},
+      /* 5 */
+      {"UTF-8 mark in front of a comment",
+       "\xEF\xBB\xBF; files\r\n[Printer]\r\n",
+       {{Grade::kWarning, "", "", "", "the first line reads \"\xEF\xBB\xBF; files\" (harmless"}}},
+      /* 6 */
+      {"UTF-8 mark and a UTF-8 key",
+       std::string("\xEF\xBB\xBF[Printer]\r\n") + kOverviewUtf8 + "=A.ZIP\r\n",
+       {{Grade::kError, "Printer", "", "", "the section Printer is never found"},
+        {Grade::kWarning, "Printer", kOverviewUtf8, "", "is looked for and installed as"}}},
+      /* 7 */
+      {"UTF-16 LE within the code page", Utf16LittleEndian(u"[Printer]\r\n\u00DCbersicht.txt=A.ZIP\r\n"), {}},
+      /* 8 */
+      {"UTF-16 LE key beyond the code page",
+       Utf16LittleEndian(u"[Printer]\r\n\u6587\u66F8.txt=A.ZIP\r\nREADME.TXT=A.ZIP\r\n"),
+       {{Grade::kWarning, "Printer", "??.txt", "",
+         "the ANSI code page (1252) lacks characters of the key, which the localiser reads as \"??.txt\": asked for "
+         "by that name, the script gives no value"}}},
+      /* 9 */
+      {"UTF-16 LE value and section beyond the code page",
+       Utf16LittleEndian(u"[\u0141\u00F3d\u017A]\r\nA.TXT=A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,\u0141\u00F3d\u017A\r\n"),
+       {{Grade::kWarning,
+         "?\xF3"
+         "d?",
+         "", "",
+         "of the section name, which the localiser reads as \"?\xF3"
+         "d?\""},
+        {Grade::kWarning,
+         "?\xF3"
+         "d?",
+         "A.TXT", "",
+         "of the value, which the localiser reads as \"A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,?\xF3"
+         "d?\""}}},
+      /* 10 */
+      {"UTF-16 big-endian",
+       std::string("\xFE\xFF\0[", 4),
+       {{Grade::kError, "", "", "",
+         "the script is saved as UTF-16 big-endian, whose mark Windows does not recognise: it reads the file in the "
+         "ANSI code page (1252), finds no section and nothing is installed"}}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::vector<Finding> findings;
+    FindEncodingProblems(row.bytes, kLatin1, &findings);
+    ASSERT_EQ(findings.size(), row.findings.size());
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+      SCOPED_TRACE(findings[i].reason);
+      EXPECT_EQ(findings[i].grade, row.findings[i].grade);
+      EXPECT_EQ(findings[i].section, row.findings[i].section);
+      EXPECT_EQ(findings[i].key, row.findings[i].key);
+      EXPECT_EQ(findings[i].language, "");
+      EXPECT_NE(findings[i].reason.find(row.findings[i].reason), std::string::npos);
+    }
+  }
+}
+
+TEST(CheckerMemberNameTest, MeasuresTheFolderLevelsInFrontOfTheWantedPath) {
+  const std::string unicodePath = UnicodePathExtra("src/ENG/Uebersicht.txt", std::string("src/ENG/") + kOverviewUtf8);
+  const std::string utf8Wanted = std::string("ENG\\") + kOverviewUtf8;
+  const std::string ansiWanted = std::string("ENG\\") + kOverviewAnsi;
+  const struct {
+    const char* name;
+    std::string stored;
+    std::uint16_t flags;
+    std::string extra;
+    std::string wantedAnsi;
+    std::size_t inFront;
+  } cases[] = {
+      /* 0 */ {"one level", "src/ENG/HELP.TXT", 0, "", "ENG\\HELP.TXT", 4},
+      /* 1 */ {"two levels", "cd/src/ENG/HELP.TXT", 0, "", "eng\\help.txt", 7},
+      /* 2 */ {"backslashes", "src\\ENG\\HELP.TXT", 0, "", "ENG\\HELP.TXT", 4},
+      /* 3 */ {"the path itself", "ENG/HELP.TXT", 0, "", "ENG\\HELP.TXT", 0},
+      /* 4 */ {"not behind a whole folder", "xENG/HELP.TXT", 0, "", "ENG\\HELP.TXT", 0},
+      /* 5 */ {"another file", "src/ENG/README.TXT", 0, "", "ENG\\HELP.TXT", 0},
+      /* 6 */ {"the path with more behind it", "src/ENG/HELP.TXT/x", 0, "", "ENG\\HELP.TXT", 0},
+      /* 7 */ {"a name flagged as UTF-8", std::string("src/ENG/") + kOverviewUtf8, 0x0800, "", ansiWanted, 4},
+      /* 8 */ {"a Unicode path field", "src/ENG/Uebersicht.txt", 0, unicodePath, ansiWanted, 4},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const StoredName stored{row.flags, reinterpret_cast<const std::uint8_t*>(row.stored.data()), row.stored.size(),
+                            reinterpret_cast<const std::uint8_t*>(row.extra.data()), row.extra.size()};
+    const bool nonAscii = row.wantedAnsi == ansiWanted;
+    const WantedName wanted{row.wantedAnsi.c_str(), nonAscii ? utf8Wanted.c_str() : row.wantedAnsi.c_str(),
+                            row.wantedAnsi.c_str()};
+    EXPECT_EQ(FoldersInFront(stored, wanted), row.inFront);
+  }
+}
+
+TEST(CheckerCommandLineTest, AsksForTheUsageWhereverHelpStands) {
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool help;
+  } cases[] = {
+      {"--help", {"--help"}, true},
+      {"-h", {"-h"}, true},
+      {"/?", {"/?"}, true},
+      {"after the folders", {"SRC", "ARC", "--help"}, true},
+      {"before an option without its value", {"-h", "--lang"}, true},
+      {"a folder named like it", {"SRC", "ARC", "--section", "-h"}, false},
+      {"no help", {"SRC", "ARC"}, false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    CheckRequest request;
+    std::string problem;
+    EXPECT_TRUE(ParseCommandLine(row.arguments, &request, &problem)) << problem;
+    EXPECT_EQ(request.help, row.help);
+  }
+}
