@@ -17,30 +17,13 @@
 #include "files.h"
 #include "handle_count.h"
 #include "import_patch.h"
-#include "raw_deflate.h"
+#include "sample_members.h"
 #include "temp_folder.h"
 #include "unzip_library.h"
 #include "unzip_results.h"
 #include "zip_builder.h"
 
 namespace {
-
-// Reproducible bytes that deflate barely shrinks.
-std::string NoiseOf(std::size_t length, unsigned seed) {
-  std::string data(length, '\0');
-  for (char& c : data) {
-    seed = seed * 1103515245u + 12345u;
-    c = static_cast<char>(seed >> 23);
-  }
-  return data;
-}
-
-ZipMember DeflatedMember(const std::string& name, const std::string& content) {
-  ZipMember member = StoredMember(name, content);
-  member.method = 8;
-  member.storedData = RawDeflate(content);
-  return member;
-}
 
 constexpr std::uint64_t kNever = ~std::uint64_t{0};
 

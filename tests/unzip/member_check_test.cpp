@@ -8,27 +8,10 @@
 #include <vector>
 
 #include "files.h"
-#include "raw_deflate.h"
+#include "sample_members.h"
 #include "temp_folder.h"
 #include "unzip_results.h"
 #include "zip_builder.h"
-
-namespace {
-
-std::string LinesOfText(int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += "Printer driver help, line " + std::to_string(i) + "\r\n";
-  return text;
-}
-
-ZipMember DeflatedMember(const std::string& name, const std::string& content) {
-  ZipMember member = StoredMember(name, content);
-  member.method = 8;
-  member.storedData = RawDeflate(content);
-  return member;
-}
-
-}  // namespace
 
 TEST(MemberCheckTest, AnswersAsAnExtractionWouldAndWritesNothing) {
   // Several reads of the archive and several chunks of inflated data, so that

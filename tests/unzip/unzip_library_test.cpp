@@ -11,58 +11,20 @@
 #include <vector>
 
 #include "built_files.h"
+#include "code_page_text.h"
 #include "files.h"
 #include "raw_deflate.h"
+#include "sample_members.h"
 #include "temp_folder.h"
 #include "unzip_results.h"
 #include "zip_builder.h"
 
 namespace {
 
-// Reproducible bytes that deflate barely shrinks.
-std::string NoiseOf(std::size_t length, unsigned seed) {
-  std::string data(length, '\0');
-  for (char& c : data) {
-    seed = seed * 1103515245u + 12345u;
-    c = static_cast<char>(seed >> 23);
-  }
-  return data;
-}
-
 std::string EveryByteValue(std::size_t repeats) {
   std::string data;
   for (std::size_t i = 0; i < repeats * 256; ++i) data.push_back(static_cast<char>(i & 0xFF));
   return data;
-}
-
-std::string LinesOfText(int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += "Printer driver help, line " + std::to_string(i) + "\r\n";
-  return text;
-}
-
-// The text in the ANSI code page of the process; empty when it has no such form.
-std::string AnsiOf(const wchar_t* text) {
-  char ansi[MAX_PATH];
-  BOOL usedDefault = FALSE;
-  const int length =
-      WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, -1, ansi, sizeof ansi, nullptr, &usedDefault);
-  return length > 0 && !usedDefault ? std::string(ansi) : std::string();
-}
-
-std::string OemOf(const wchar_t* text) {
-  char oem[MAX_PATH];
-  BOOL usedDefault = FALSE;
-  const int length =
-      WideCharToMultiByte(CP_OEMCP, WC_NO_BEST_FIT_CHARS, text, -1, oem, sizeof oem, nullptr, &usedDefault);
-  return length > 0 && !usedDefault ? std::string(oem) : std::string();
-}
-
-ZipMember DeflatedMember(const std::string& name, const std::string& content) {
-  ZipMember member = StoredMember(name, content);
-  member.method = 8;
-  member.storedData = RawDeflate(content);
-  return member;
 }
 
 class UnzipLibraryTest : public ::testing::Test {

@@ -32,18 +32,12 @@ constexpr std::uint16_t kFlagUtf8Name = 0x0800;
 
 // The bytes an entry is compared by (its name, or the UTF-8 name of its
 // Unicode path extra field) and the forms of the path they are compared with.
-enum class NameEncoding {
-  // Flag bit 11 or a Unicode path field: with the UTF-8 form only.
-  kUtf8,
-  // With the path as passed and its OEM form, and with its UTF-8 form when the
-  // bytes are UTF-8 with a character beyond ASCII (IsMultiByteUtf8), which is
-  // found out only once they equal that form.
-  kCodePageOrUnflaggedUtf8,
-};
 struct ComparedName {
   const std::uint8_t* bytes;
   std::size_t length;
-  NameEncoding encoding;
+  // The path as passed and its OEM form.
+  bool codePageForms;
+  bool utf8Form;
 };
 ComparedName NameComparedBy(const StoredName& stored);
 
