@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "archive_names.h"
 #include "command_lookup.h"
 #include "entry_findings.h"
 #include "file_presence.h"
@@ -89,17 +90,9 @@ void AddLanguageOfMember(const StoredName& member, std::vector<std::string>* lan
 std::vector<std::string> LanguagesOf(const std::vector<std::string>& archivePaths) {
   std::vector<std::string> languages{"eng"};
   for (const std::string& path : archivePaths) {
-    ArchiveFile archive;
-    if (!archive.Open(path.c_str())) continue;
-    ArchiveDirectory directory;
-    if (ReadArchiveDirectory(archive, &directory) != LookupResult::kFound) continue;
-    const auto size = static_cast<std::size_t>(directory.location.size);
-    std::size_t at = 0;
-    for (std::uint64_t entry = 0; entry < directory.location.entryCount; ++entry) {
-      StoredName member;
-      if (!ReadEntryName(directory.bytes.get(), size, at, &member, &at)) break;
-      AddLanguageOfMember(member, &languages);
-    }
+    ArchiveNames archive;
+    if (!archive.Read(path)) continue;
+    for (const StoredName& member : archive.names()) AddLanguageOfMember(member, &languages);
   }
   std::sort(languages.begin() + 1, languages.end());
   return languages;

@@ -4,10 +4,10 @@
 #include <map>
 #include <memory>
 
-#include "ansi_text.h"
 #include "archive_names.h"
 #include "member_name_misses.h"
 #include "member_path_forms.h"
+#include "platform_text.h"
 #include "unzip_results.h"
 #include "utf8_text.h"
 
@@ -82,10 +82,40 @@ bool FindEncodingMiss(const std::string& section, const KeyReport& key, const st
                : "the name has characters the ANSI code page (" + std::to_string(AnsiCodePageNumber()) +
                      ") lacks, so no script can ask for it there; give the member and its key names in the "
                      "target's ANSI code page";
-    findings->push_back({key.fate == KeyFate::kInstalled ? Grade::kWarning : Grade::kError, section, key.key, language,
+    // Even where a later attempt installs a file, it is not the copy the entry means.
+    findings->push_back({Grade::kError, section, key.key, language,
                          ArchiveName(attempt.archivePath) + " holds " + Shown(stored) +
                              ", the member the entry means, but the localiser asks for " + attempt.memberPath + ": " +
                              cure});
+    return true;
+  }
+  return false;
+}
+
+// A member whose name is stored decomposed (a base letter, then its combining
+// marks), as macOS stores names: composed, it is the path asked for, but no
+// path in the ANSI code page matches it as stored. True when one was told.
+bool FindDecomposedName(const std::string& section, const KeyReport& key, const std::string& language,
+                        const AttemptRecord& attempt, const ArchiveNames& archive, const WantedName& wanted,
+                        std::vector<Finding>* findings) {
+  for (const StoredName& stored : archive.names()) {
+    const ComparedName name = NameComparedBy(stored);
+    if (!name.utf8Form) continue;
+    const std::string text(reinterpret_cast<const char*>(name.bytes), name.length);
+    std::string composed;
+    if (!ComposedUtf8(text, &composed) || composed == text) continue;
+    const StoredName composedName{kFlagUtf8Name, reinterpret_cast<const std::uint8_t*>(composed.data()),
+                                  composed.size(), nullptr, 0};
+    if (!StoredNameMatches(composedName, wanted)) continue;
+    std::string shown;
+    AnsiOfUtf8(composed, &shown);
+    findings->push_back({Grade::kError, section, key.key, language,
+                         ArchiveName(attempt.archivePath) + " holds " + shown +
+                             " with its letters stored decomposed (a base letter and a combining mark, as macOS "
+                             "stores names), which the localiser's path " +
+                             attempt.memberPath +
+                             " never matches; pack the archive where names are stored composed (on Windows or "
+                             "Linux), or name the member in plain ASCII"});
     return true;
   }
   return false;
@@ -106,7 +136,8 @@ void FindMemberNameMisses(const SectionReport& section, std::vector<Finding>* fi
         if (archive == nullptr || !forms.Convert(attempt.memberPath.c_str())) continue;
         FindFolderLevel(section.name, attempt, *archive, forms.wanted(), &levelsTold, findings);
         // The first miss of a key tells the cure; the later ones repeat it.
-        encodingTold = encodingTold || FindEncodingMiss(section.name, key, run.language, attempt, *archive, findings);
+        encodingTold = encodingTold || FindEncodingMiss(section.name, key, run.language, attempt, *archive, findings) ||
+                       FindDecomposedName(section.name, key, run.language, attempt, *archive, forms.wanted(), findings);
       }
     }
   }

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "ansi_text.h"
 #include "file_handle.h"
+#include "platform_text.h"
 #include "script_encoding.h"
 
 namespace {

@@ -175,6 +175,60 @@ int IndexOf(const std::vector<int>& positions, int value, int tolerance) {
   return -1;
 }
 
+// The page as Chromium draws it in a window of the size, and its table's cells
+// found in the picture by their outcomes' colours.
+struct DrawnPage {
+  std::string failure;  // empty when drawn and read
+  std::string png;
+  std::vector<Area> cells;  // the areas of the most common width: the legend's swatches are wider
+  int cellWidth = 0;
+  int lowestCell = 0;
+};
+
+DrawnPage Draw(const std::string& page, const std::string& name, int width, int height) {
+  DrawnPage drawn;
+  const std::string chromium = CHROMIUM_PROGRAM;
+  if (chromium.find("NOTFOUND") != std::string::npos) {
+    drawn.failure =
+        "no chromium found when the build was configured: scripts/setup installs it, or set CHROMIUM_PROGRAM";
+    return drawn;
+  }
+  drawn.png = std::string(PAGE_FOLDER) + "/" + name + ".png";
+  const HostCommandResult rendered = RunHostCommand(
+      {RENDER_PAGE_SCRIPT, chromium, page, drawn.png, std::to_string(width), std::to_string(height)}, 90);
+  if (rendered.status != 0) {
+    drawn.failure = "render-page: " + rendered.output;
+    return drawn;
+  }
+  const Picture picture = ReadPicture(drawn.png, &drawn.failure);
+  if (!drawn.failure.empty()) return drawn;
+  std::vector<unsigned> colours;
+  for (int o = 0; o < kCellOutcomeCount; ++o) colours.push_back(LookOf(static_cast<CellOutcome>(o)).background);
+  const std::vector<Area> areas = AreasOf(picture, colours, 12);
+  if (areas.empty()) {
+    drawn.failure = drawn.png + " shows no cell";
+    return drawn;
+  }
+  std::map<int, int> widths;
+  for (const Area& area : areas) ++widths[area.Width()];
+  drawn.cellWidth = std::max_element(widths.begin(), widths.end(), [](const auto& a, const auto& b) {
+                      return a.second < b.second;
+                    })->first;
+  drawn.lowestCell = picture.height;
+  for (const Area& area : areas) {
+    if (std::abs(area.Width() - drawn.cellWidth) > 1) continue;
+    drawn.cells.push_back(area);
+    drawn.lowestCell = std::min(drawn.lowestCell, area.Height());
+  }
+  return drawn;
+}
+
+const Area& TopLeftmost(const std::vector<Area>& cells) {
+  return *std::min_element(cells.begin(), cells.end(), [](const Area& a, const Area& b) {
+    return a.top != b.top ? a.top < b.top : a.left < b.left;
+  });
+}
+
 // The report's 8-bit text as the page reads back: each byte the character of its
 // code, in UTF-8.
 std::string PageText(const std::string& text) {
@@ -288,9 +342,6 @@ TEST(CheckerPageTest, TheProgramWritesThePageBesideItsTextReport) {
 }
 
 TEST(CheckerPageInBrowserTest, ChromiumDrawsEveryCellOfFortyLanguagesInItsOutcomesColour) {
-  const std::string chromium = CHROMIUM_PROGRAM;
-  ASSERT_EQ(chromium.find("NOTFOUND"), std::string::npos)
-      << "no chromium found when the build was configured: scripts/setup installs it, or set CHROMIUM_PROGRAM";
   TempFolder root;
   const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
   const MediumReport report = Checked(FortyLanguageMedium(), folders);
@@ -298,62 +349,78 @@ TEST(CheckerPageInBrowserTest, ChromiumDrawsEveryCellOfFortyLanguagesInItsOutcom
   ASSERT_GE(section.runs.size(), 41u);
 
   const std::string page = std::string(PAGE_FOLDER) + "/checker_page_forty_languages.html";
-  const std::string png = std::string(PAGE_FOLDER) + "/checker_page_forty_languages.png";
   CreateFolders(WinePathOf(PAGE_FOLDER));
   const CheckerOutput checked = RunChecker(
       root, "\"" + folders.script + "\" \"" + folders.archives + "\" --html \"" + WinePathOf(page.c_str()) + "\"");
   ASSERT_EQ(checked.exitStatus, 2u) << checked.err;
   // Wide enough for the table whole: forty languages must not need scrolling.
-  const HostCommandResult rendered = RunHostCommand({RENDER_PAGE_SCRIPT, chromium, page, png, "1600", "1000"}, 90);
-  ASSERT_EQ(rendered.status, 0) << rendered.output;
-  std::string failure;
-  const Picture picture = ReadPicture(png, &failure);
-  ASSERT_EQ(failure, "");
+  const DrawnPage drawn = Draw(page, "checker_page_forty_languages", 1600, 1000);
+  ASSERT_EQ(drawn.failure, "");
 
-  std::vector<unsigned> colours;
-  for (int o = 0; o < kCellOutcomeCount; ++o) colours.push_back(LookOf(static_cast<CellOutcome>(o)).background);
-  const std::vector<Area> areas = AreasOf(picture, colours, 12);
-  ASSERT_FALSE(areas.empty()) << png << " shows no cell";
-  // The cells are the areas of the most common width (the legend's swatches are
-  // wider; a row is as high as its key's name needs).
-  std::map<int, int> widths;
-  for (const Area& area : areas) ++widths[area.Width()];
-  const int width = std::max_element(widths.begin(), widths.end(), [](const auto& a, const auto& b) {
-                      return a.second < b.second;
-                    })->first;
-  std::vector<Area> cells;
-  int lowest = picture.height;
-  for (const Area& area : areas) {
-    if (std::abs(area.Width() - width) > 1) continue;
-    cells.push_back(area);
-    lowest = std::min(lowest, area.Height());
-  }
   std::vector<int> lefts, tops;
-  for (const Area& cell : cells) {
+  for (const Area& cell : drawn.cells) {
     lefts.push_back(cell.left);
     tops.push_back(cell.top);
   }
   const std::vector<int> columns = Positions(lefts, 2);
   const std::vector<int> rows = Positions(tops, 2);
   const std::vector<KeyReport>& keys = section.runs[0].keys;
-  EXPECT_EQ(columns.size(), section.runs.size()) << png;
-  EXPECT_EQ(rows.size(), keys.size()) << png;
-  EXPECT_EQ(cells.size(), section.runs.size() * keys.size()) << png;
-  EXPECT_GE(width, 20) << "cells too narrow to read";
-  EXPECT_GE(lowest, 16) << "cells too low to read";
+  EXPECT_EQ(columns.size(), section.runs.size()) << drawn.png;
+  EXPECT_EQ(rows.size(), keys.size()) << drawn.png;
+  EXPECT_EQ(drawn.cells.size(), section.runs.size() * keys.size()) << drawn.png;
+  EXPECT_GE(drawn.cellWidth, 20) << "cells too narrow to read";
+  EXPECT_GE(drawn.lowestCell, 16) << "cells too low to read";
 
-  std::vector<std::vector<unsigned>> drawn(rows.size(), std::vector<unsigned>(columns.size(), 0));
-  for (const Area& cell : cells) {
+  std::vector<std::vector<unsigned>> colours(rows.size(), std::vector<unsigned>(columns.size(), 0));
+  for (const Area& cell : drawn.cells) {
     const int row = IndexOf(rows, cell.top, 2);
     const int column = IndexOf(columns, cell.left, 2);
-    if (row >= 0 && column >= 0) drawn[row][column] = cell.colour;
+    if (row >= 0 && column >= 0) colours[row][column] = cell.colour;
   }
   for (std::size_t l = 0; l < section.runs.size() && l < columns.size(); ++l) {
     for (std::size_t k = 0; k < section.runs[l].keys.size() && k < rows.size(); ++k) {
       const CellOutcome outcome = CellOutcomeOf(section.runs[l].keys[k]);
-      EXPECT_EQ(drawn[k][l], LookOf(outcome).background)
+      EXPECT_EQ(colours[k][l], LookOf(outcome).background)
           << section.runs[l].keys[k].key << " in " << section.runs[l].language << " should show "
           << LookOf(outcome).words;
     }
   }
+}
+
+TEST(CheckerPageInBrowserTest, TheHeaderRowAndTheKeyColumnStayInViewWhileTheTableScrolls) {
+  TempFolder root;
+  const MediumReport report = Checked(FortyLanguageMedium(), {root.Join("SRC"), root.Join("ARC")});
+  const std::string html = FormatReportHtml(report);
+  CreateFolders(WinePathOf(PAGE_FOLDER));
+  const std::string page = std::string(PAGE_FOLDER) + "/checker_page_sticky.html";
+  WriteTextFile(WinePathOf(page.c_str()), html);
+  const DrawnPage whole = Draw(page, "checker_page_sticky", 1600, 1000);
+  ASSERT_EQ(whole.failure, "");
+  ASSERT_FALSE(whole.cells.empty());
+
+  // The same page in a smaller table box, scrolled past its first rows and columns
+  // by a script of the test's own (the page itself has none).
+  const std::string scrolled = std::string(PAGE_FOLDER) + "/checker_page_scrolled.html";
+  const std::size_t end = html.rfind("</body>");
+  ASSERT_NE(end, std::string::npos);
+  WriteTextFile(WinePathOf(scrolled.c_str()),
+                html.substr(0, end) +
+                    "<style>.matrix{max-width:700px;max-height:200px}</style><script>onload = () => {"
+                    "const m = document.querySelector('.matrix'); m.scrollTop = 80; m.scrollLeft = 310; };</script>" +
+                    html.substr(end));
+  const DrawnPage moved = Draw(scrolled, "checker_page_scrolled", 1600, 1000);
+  ASSERT_EQ(moved.failure, "");
+  ASSERT_FALSE(moved.cells.empty());
+
+  const Area& first = TopLeftmost(whole.cells);
+  const Area& firstShown = TopLeftmost(moved.cells);
+  // Scrolled: the first row (every language's own copy) is out of view.
+  EXPECT_NE(firstShown.colour, first.colour) << moved.png;
+  EXPECT_LT(moved.cells.size(), whole.cells.size()) << moved.png;
+  // The cells now shown begin where the first ones did, below the header row and
+  // right of the key column, within a cell.
+  EXPECT_GE(firstShown.left, first.left - 2) << moved.png;
+  EXPECT_LE(firstShown.left, first.left + whole.cellWidth + 2) << moved.png;
+  EXPECT_GE(firstShown.top, first.top - 2) << moved.png;
+  EXPECT_LE(firstShown.top, first.top + first.Height() + 2) << moved.png;
 }

@@ -198,6 +198,27 @@ const std::vector<SampleMedium>& SampleMedia() {
         {{"U8.ZIP", {"ENG/" + kOverviewUtf8}}}},
        {},
        0},
+      {{"27: a script saved as UTF-8, a name the ANSI code page lacks",
+        OverviewEntry(kDocumentUtf8, "DOCS.ZIP"),
+        {{"DOCS.ZIP", {"ENG/" + kDocumentUtf8}, false, true}}},
+       {{Grade::kWarning, kDocumentUtf8, "", "the file \"??.txt\" is looked for and installed as"},
+        {Grade::kError, kDocumentUtf8, "eng", "not installed: in no language folder"},
+        {Grade::kError, kDocumentUtf8, "eng",
+         "DOCS.ZIP holds ENG/??.txt, the member the entry means, but the localiser asks for eng\\" + kDocumentUtf8 +
+             ": the name has characters the ANSI code page (1252) lacks, so no script can ask for it there"}},
+       2},
+      {{"28: the member's name stored decomposed, as macOS stores it",
+        OverviewEntry(kOverviewAnsi, "MAC.ZIP"),
+        {{"MAC.ZIP",
+          {"ENG/U\xCC\x88"
+           "bersicht.txt"}}}},
+       {{Grade::kError, kOverviewAnsi, "eng", "not installed: in no language folder"},
+        {Grade::kError, kOverviewAnsi, "eng",
+         "MAC.ZIP holds ENG/" + kOverviewAnsi +
+             " with its letters stored decomposed (a base letter and a combining mark, as macOS stores names), which "
+             "the localiser's path eng\\" +
+             kOverviewAnsi + " never matches"}},
+       2},
   };
   return media;
 }

@@ -1,5 +1,6 @@
-// Text in the platform's ANSI code page, the one the localiser reads its
-// script and passes member paths in.
+// Text as the platform converts it: into and out of the ANSI code page, the
+// one the localiser reads its script and passes member paths in, and into
+// Unicode's composed form.
 #pragma once
 
 #include <string>
@@ -15,3 +16,9 @@ bool Utf8OfAnsi(const std::string& ansi, std::string* utf8);
 
 // The number of the ANSI code page (1252 on Western European Windows).
 unsigned AnsiCodePageNumber();
+
+// The UTF-8 text in Unicode's composed form (normalisation form C), in which a
+// letter and its combining marks, as macOS stores names, become the one
+// character that the ANSI code pages hold; false when it is no UTF-8 or the
+// platform cannot compose (Windows before Vista).
+bool ComposedUtf8(const std::string& utf8, std::string* composed);

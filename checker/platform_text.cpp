@@ -1,8 +1,6 @@
-#include "ansi_text.h"
+#include "platform_text.h"
 
 #include <windows.h>
-
-#include <vector>
 
 namespace {
 
@@ -48,3 +46,27 @@ bool Utf8OfAnsi(const std::string& ansi, std::string* utf8) {
 }
 
 unsigned AnsiCodePageNumber() { return GetACP(); }
+
+bool ComposedUtf8(const std::string& utf8, std::string* composed) {
+  using Normalize = int(WINAPI*)(int form, const wchar_t* text, int length, wchar_t* out, int capacity);
+  constexpr int kNormalizationC = 1;
+  const auto normalize = reinterpret_cast<Normalize>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "NormalizeString")));
+  std::wstring wide;
+  if (normalize == nullptr || !Widen(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, &wide) || wide.empty()) return false;
+  const int size = static_cast<int>(wide.size());
+  // The first answer is an estimate; a text that needs more asks again.
+  int capacity = normalize(kNormalizationC, wide.data(), size, nullptr, 0);
+  std::wstring form;
+  int length = 0;
+  for (int attempt = 0; attempt < 4 && capacity > 0 && length <= 0; ++attempt) {
+    form.assign(static_cast<std::size_t>(capacity), L'\0');
+    length = normalize(kNormalizationC, wide.data(), size, &form[0], capacity);
+    if (length <= 0 && GetLastError() != ERROR_INSUFFICIENT_BUFFER) return false;
+    if (length <= 0) capacity = -length > capacity ? -length : capacity * 2;
+  }
+  if (length <= 0) return false;
+  form.resize(static_cast<std::size_t>(length));
+  *composed = Narrowed(CP_UTF8, form);
+  return true;
+}
