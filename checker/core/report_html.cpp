@@ -251,14 +251,14 @@ std::string StyleSheet() {
 
 const char* VerdictWords(int exitStatus) {
   switch (exitStatus) {
-    case 0:
-      return "no findings: exit status 0";
-    case 1:
-      return "warnings only: exit status 1";
+    case kExitClean:
+      return "no findings";
+    case kExitWarnings:
+      return "warnings only";
     default:
       break;
   }
-  return "errors: exit status 2";
+  return "errors";
 }
 
 std::string Header(const MediumReport& report) {
@@ -270,7 +270,8 @@ std::string Header(const MediumReport& report) {
     }
   }
   std::string html = "<header>\n<h1>What the localiser does with this medium</h1>\n<p class=\"verdict verdict-" +
-                     std::to_string(exitStatus) + "\">" + VerdictWords(exitStatus) + "</p>\n" +
+                     std::to_string(exitStatus) + "\">" + VerdictWords(exitStatus) + ": exit status " +
+                     std::to_string(exitStatus) + "</p>\n" +
                      "<table class=\"facts\"><tr><th>script</th><td class=\"path\">" + HtmlText(report.scriptPath) +
                      "</td></tr><tr><th>archives</th><td class=\"path\">" + HtmlText(report.archiveFolder) +
                      "</td></tr></table>\n<p class=\"summary\">" + HtmlText(SummaryLine(report)) + "</p>\n" +
