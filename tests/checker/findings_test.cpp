@@ -52,9 +52,7 @@ TEST(CheckerFindingsTest, EachSampleMediumGivesItsFindingsAndExitStatus) {
     TempFolder root;
     const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
     LayMedium(sample.medium, folders);
-    CheckRequest request;
-    request.scriptFolder = folders.script;
-    request.archiveFolder = folders.archives;
+    CheckRequest request = RequestFor(sample.medium, folders);
     if (!sample.existing.empty()) GiveDestinationFolders(root, sample.existing, &request);
     MediumReport report;
     std::string problem;

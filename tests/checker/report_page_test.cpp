@@ -27,9 +27,7 @@ namespace {
 
 MediumReport Checked(const Medium& medium, const MediumFolders& folders) {
   LayMedium(medium, folders);
-  CheckRequest request;
-  request.scriptFolder = folders.script;
-  request.archiveFolder = folders.archives;
+  CheckRequest request = RequestFor(medium, folders);
   MediumReport report;
   std::string problem;
   EXPECT_TRUE(CheckMedium(request, &report, &problem)) << problem;
@@ -305,7 +303,7 @@ TEST(CheckerPageTest, EverySampleMediumsPageShowsEveryKeyLanguageAndFinding) {
             if (finding.key.empty() || section.runs[l].keys[k].key != finding.key) continue;
             const std::string row = "s" + std::to_string(s) + "k" + std::to_string(k);
             if (finding.language.empty() && l == 0) marked.push_back(row);
-            if (listed.find(", " + section.runs[l].language + ", ") != std::string::npos)
+            if (listed.find(", " + LanguageName(section.runs[l]) + ", ") != std::string::npos)
               marked.push_back(row + "l" + std::to_string(l));
           }
         }
