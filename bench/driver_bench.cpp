@@ -2,7 +2,7 @@
 // alternating rounds, medians of processor time (this thread and the Wine
 // server), printed as a table with the goals.
 //   driver_bench.exe MEDIA_FOLDER SERVER_PID ROUNDS MARKER [COMPARISONS]
-// COMPARISONS: some of fixed,localiser,zlib,growth (default: all).
+// COMPARISONS: some of fixed,localiser,plain,growth (default: all).
 // MEDIA_FOLDER as scripts/bench lays it out: script\ (MERAVINT.INI, MERAVINT.DLL,
 // DUNZIP32.DLL), archives\ and out\.
 #include <windows.h>
@@ -17,9 +17,9 @@
 #include "import_patch.h"
 #include "localiser/meravint.h"
 #include "localiser/platform/unzip_command_filling.h"
+#include "plain_extract.h"
 #include "proc_address.h"
 #include "side_by_side.h"
-#include "zlib_extract.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ class Bench {
 
   void FixedCost();
   void LocaliserAgainstBareExtractions();
-  void LibraryAgainstZlib();
+  void LibraryAgainstPlainExtraction();
   void ArchiveGrowth();
   // From here on the bench holds DUNZIP32.DLL loaded and calls it directly.
   void HoldUnzipLibrary() {
@@ -387,35 +387,37 @@ void Bench::LocaliserAgainstBareExtractions() {
   localiser_ = nullptr;
 }
 
-void Bench::LibraryAgainstZlib() {
-  std::printf("\n== Our DUNZIP32.DLL against zlib alone (find, inflate or copy, CRC-32, WriteFile)\n");
+void Bench::LibraryAgainstPlainExtraction() {
+  std::printf(
+      "\n== Our DUNZIP32.DLL against the same work done plainly (find, inflate or copy, CRC-32, a new\n"
+      "   file moved into place)\n");
   const std::string archive = Archive("BIG.ZIP");
   const std::string ours = folders_.out + "\\ours";
-  const std::string zlib = folders_.out + "\\zlib";
+  const std::string plain = folders_.out + "\\plain";
   CreateFolder(ours);
-  CreateFolder(zlib);
+  CreateFolder(plain);
   for (const char* member : {"BIG.DAT", "STORED.DAT"}) {
     UnzipCommand command;
     InitUnzipCommand(command);
     static char emptyText[256];
     PrepareUnzipCall(command, archive.c_str(), emptyText, member, ours.c_str());
-    const std::string zlibOutput = zlib + "\\" + member;
+    const std::string plainOutput = plain + "\\" + member;
     const int result = dunzip_(&command);
-    const bool zlibOk = ExtractWithZlib(archive.c_str(), member, zlibOutput.c_str());
-    if (result != 0 || !zlibOk) {
-      std::printf("   %s: dunzip %d, zlib %s: not compared\n", member, result, zlibOk ? "ok" : "failed");
+    const bool plainOk = ExtractPlainly(archive.c_str(), member, plainOutput.c_str());
+    if (result != 0 || !plainOk) {
+      std::printf("   %s: dunzip %d, plain %s: not compared\n", member, result, plainOk ? "ok" : "failed");
       continue;
     }
     const Side library{[&] { dunzip_(&command); }};
-    const Side alone{[&] { ExtractWithZlib(archive.c_str(), member, zlibOutput.c_str()); }};
-    const std::vector<Cost> costs = SideBySide(clock_, rounds_, {library, alone});
+    const Side plainly{[&] { ExtractPlainly(archive.c_str(), member, plainOutput.c_str()); }};
+    const std::vector<Cost> costs = SideBySide(clock_, rounds_, {library, plainly});
     const bool deflated = std::string(member) == "BIG.DAT";
     std::printf("-- %s\n", deflated ? "32 MiB deflated" : "8 MiB stored");
     std::printf("   DUNZIP32.DLL  %s   x%.3f\n", Figure(costs[0]).c_str(), costs[0].cpuMs / costs[1].cpuMs);
-    std::printf("   zlib alone    %s\n", Figure(costs[1]).c_str());
-    Judge(
-        std::string("DUNZIP32.DLL against zlib alone, ") + (deflated ? "32 MiB deflated" : "8 MiB stored") + " (ratio)",
-        costs[0].cpuMs / costs[1].cpuMs, 1.1, "<= 1.10");
+    std::printf("   plainly       %s\n", Figure(costs[1]).c_str());
+    Judge(std::string("DUNZIP32.DLL against the same work done plainly, ") +
+              (deflated ? "32 MiB deflated" : "8 MiB stored") + " (ratio)",
+          costs[0].cpuMs / costs[1].cpuMs, 1.1, "<= 1.10");
   }
 }
 
@@ -476,12 +478,12 @@ int main(int argc, char** argv) {
               bench.clock().seesServer() ? " and the Wine server" : " (the Wine server not found: not counted)",
               argv[3]);
   // All comparisons, or those named in the optional fifth argument.
-  const std::string only = argc > 5 ? argv[5] : "fixed,localiser,zlib,growth";
+  const std::string only = argc > 5 ? argv[5] : "fixed,localiser,plain,growth";
   const auto wanted = [&](const char* name) { return only.find(name) != std::string::npos; };
   if (wanted("fixed")) bench.FixedCost();
   if (wanted("localiser")) bench.LocaliserAgainstBareExtractions();
   bench.HoldUnzipLibrary();
-  if (wanted("zlib")) bench.LibraryAgainstZlib();
+  if (wanted("plain")) bench.LibraryAgainstPlainExtraction();
   if (wanted("growth")) bench.ArchiveGrowth();
 
   std::printf("\n| Goal | Measured | Limit | Met |\n| --- | ---: | ---: | --- |\n");

@@ -1,19 +1,23 @@
-// MERAVINT, the driver localiser: installs a driver's language-specific files
-// from the zip archives of the installation medium.
-#pragma once
+/* MERAVINT, the driver localiser: installs a driver's language-specific files
+   from the zip archives of the installation medium. Plain C (C89 and later, and
+   C++); it needs no other header. */
+#ifndef MERAVINT_H
+#define MERAVINT_H
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-// argumentString: "section,script folder,archive folder,installation folder".
-// 0 when the unzip library beside the script was bound and the section worked
-// through; -1 when it could not be bound or the arguments do not fit.
+/* argumentString: "section,script folder,archive folder,installation folder".
+   0 when the unzip library beside the script was bound and the section worked
+   through; -1 when it could not be bound or the arguments do not fit. */
 int __cdecl StartLocaliser(const char* argumentString);
-// StartLocaliser as GetProcAddress gives it to an installer that loads
-// MERAVINT.DLL by name.
+/* StartLocaliser as GetProcAddress gives it to an installer that loads
+   MERAVINT.DLL by name. */
 typedef int(__cdecl* StartLocaliserFn)(const char* argumentString);
 
 #ifdef __cplusplus
 }
 #endif
+
+#endif /* MERAVINT_H */

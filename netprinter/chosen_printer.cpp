@@ -1,8 +1,9 @@
 #include "chosen_printer.h"
 
-#include "browse_results.h"
 #include "information_block_size.h"
 #include "printer_text.h"
+#include "spooler.h"
+#include "tolvanek.h"
 
 namespace {
 
@@ -16,31 +17,34 @@ bool WriteNames(const char* server, const char* port, CallerText& serverName, Ca
 
 // Open, size, block, read, then close the printer before the block is freed.
 int ReadChosenPrinter(const char (&printerPath)[MAX_PATH], CallerText& serverName, CallerText& portName) {
-  int result = kPrinterNotOpened;
+  int result = TOLVANEK_PRINTER_NOT_OPENED;
+  Spooler spooler;
   HANDLE printer = nullptr;
   HGLOBAL block = nullptr;
-  if (OpenPrinterA(const_cast<char*>(printerPath), &printer, nullptr)) {
-    result = kInformationNotObtained;
+  // A spooler that can't be had is a printer that does not open.
+  if (LoadSpooler(spooler) && spooler.openPrinter(const_cast<char*>(printerPath), &printer, nullptr)) {
+    result = TOLVANEK_INFORMATION_NOT_OBTAINED;
     DWORD neededSize = 0;
-    GetPrinterA(printer, 2, nullptr, 0, &neededSize);
+    spooler.getPrinter(printer, 2, nullptr, 0, &neededSize);
     std::uint32_t blockSize = 0;
     if (InformationBlockSize(neededSize, blockSize)) block = GlobalAlloc(GMEM_ZEROINIT, blockSize);
     auto* information = block != nullptr ? static_cast<PRINTER_INFO_2A*>(GlobalLock(block)) : nullptr;
     // The spooler is told the size it asked for, not the size of the block.
     if (information != nullptr &&
-        GetPrinterA(printer, 2, reinterpret_cast<BYTE*>(information), neededSize, &neededSize)) {
+        spooler.getPrinter(printer, 2, reinterpret_cast<BYTE*>(information), neededSize, &neededSize)) {
       const char* server = information->pServerName != nullptr ? information->pServerName : "";
       const bool hasPort = information->pPortName != nullptr && information->pPortName[0] != '\0';
       if (WriteNames(server, hasPort ? information->pPortName : printerPath, serverName, portName)) {
-        result = kPrinterChosen;
+        result = TOLVANEK_PRINTER_CHOSEN;
       }
     }
-    ClosePrinter(printer);
+    spooler.closePrinter(printer);
   } else {
     serverName[0] = '\0';
     CopyWholeText(portName, printerPath);
   }
   // A fixed block needs no unlock before it is freed.
   if (block != nullptr) GlobalFree(block);
+  FreeSpooler(spooler);
   return result;
 }

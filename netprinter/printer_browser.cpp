@@ -2,7 +2,6 @@
 #include <windows.h>
 
 #include "browse_callback.h"
-#include "browse_results.h"
 #include "chosen_printer.h"
 #include "item_path.h"
 #include "tolvanek.h"
@@ -18,7 +17,7 @@ CallerText& AsCallerText(char* buffer) { return *reinterpret_cast<CallerText*>(b
 
 int __cdecl TOLVANEK_LookForNetworkPrinters(HWND hwndOwner, char* lpszServerName, char* lpszPortName) {
   IMalloc* allocator = nullptr;
-  if (FAILED(SHGetMalloc(&allocator))) return kAllocatorNotObtained;
+  if (FAILED(SHGetMalloc(&allocator))) return TOLVANEK_ALLOCATOR_NOT_OBTAINED;
 
   BROWSEINFOA description;
   ZeroMemory(&description, sizeof description);
@@ -35,15 +34,15 @@ int __cdecl TOLVANEK_LookForNetworkPrinters(HWND hwndOwner, char* lpszServerName
   description.lpfn = BrowseCallback;
   description.lParam = 0;
 
-  int result = kNothingChosen;
+  int result = TOLVANEK_NOTHING_CHOSEN;
   // Cleared on purpose: a last-error code read after the dialog is then the
   // dialog's own, not that of an earlier call.
   SetLastError(ERROR_SUCCESS);
   LPITEMIDLIST chosen = SHBrowseForFolderA(&description);
   char printerPath[MAX_PATH];
-  if (chosen != nullptr && PathOfItem(chosen, printerPath)) result = kPrinterChosen;
+  if (chosen != nullptr && PathOfItem(chosen, printerPath)) result = TOLVANEK_PRINTER_CHOSEN;
 
-  if (result == kNothingChosen) {
+  if (result == TOLVANEK_NOTHING_CHOSEN) {
     // After a cancel too, on purpose: installers know every -2 by this box.
     MessageBoxA(nullptr, "SHGetPathFromIDList Failure", "TOLVANEK", MB_OK);
   } else {

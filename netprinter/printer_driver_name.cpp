@@ -3,16 +3,17 @@
 #include <cstdlib>
 
 #include "printer_text.h"
+#include "spooler.h"
 
 namespace {
 
-void CopyDriverName(HANDLE printer, char (&driverName)[MAX_PATH]) {
+void CopyDriverName(const Spooler& spooler, HANDLE printer, char (&driverName)[MAX_PATH]) {
   DWORD neededSize = 0;
-  GetPrinterDriverA(printer, nullptr, 2, nullptr, 0, &neededSize);
+  spooler.getPrinterDriver(printer, nullptr, 2, nullptr, 0, &neededSize);
   if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) return;
   void* block = std::malloc(neededSize);
   if (block == nullptr) return;
-  if (GetPrinterDriverA(printer, nullptr, 2, static_cast<BYTE*>(block), neededSize, &neededSize)) {
+  if (spooler.getPrinterDriver(printer, nullptr, 2, static_cast<BYTE*>(block), neededSize, &neededSize)) {
     const char* name = static_cast<const DRIVER_INFO_2A*>(block)->pName;
     if (name != nullptr) CopyTextForDisplay(driverName, name);
   }
@@ -23,10 +24,14 @@ void CopyDriverName(HANDLE printer, char (&driverName)[MAX_PATH]) {
 
 char* GetPrinterDriverName(const char* lpszPrinterName, char (&lpszDriverName)[MAX_PATH]) {
   lpszDriverName[0] = '\0';
-  HANDLE printer = nullptr;
-  if (OpenPrinterA(const_cast<char*>(lpszPrinterName), &printer, nullptr)) {
-    CopyDriverName(printer, lpszDriverName);
-    ClosePrinter(printer);
+  Spooler spooler;
+  if (LoadSpooler(spooler)) {
+    HANDLE printer = nullptr;
+    if (spooler.openPrinter(const_cast<char*>(lpszPrinterName), &printer, nullptr)) {
+      CopyDriverName(spooler, printer, lpszDriverName);
+      spooler.closePrinter(printer);
+    }
+    FreeSpooler(spooler);
   }
   // No failure of the lookup is reported: an empty name says it all.
   SetLastError(ERROR_SUCCESS);

@@ -1,31 +1,44 @@
-// TOLVANEK, the network printer library: tells the installer whether a network
-// is present, and lets the user pick a network printer in the shell's browse
-// dialog.
-#pragma once
-
-#include <windows.h>
+/* TOLVANEK, the network printer library: tells the installer whether a network
+   is present, and lets the user pick a network printer in the shell's browse
+   dialog. Plain C (C89 and later, and C++); it needs no other header. */
+#ifndef TOLVANEK_H
+#define TOLVANEK_H
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-// 0 when the networking layer reports that no network is present or started;
-// 1 otherwise.
+/* The window type of windows.h (HWND, with STRICT as it is by default), named
+   here so that this header stands alone. */
+struct HWND__;
+
+/* 0 when the networking layer reports that no network is present or started;
+   1 otherwise. */
 int __cdecl TOLVANEK_CheckIfNetworkPresent(void);
 typedef int(__cdecl* TOLVANEK_CheckIfNetworkPresentFn)(void);
 
-// Shows the printer browse dialog owned by hwndOwner. lpszServerName and
-// lpszPortName hold at least MAX_PATH characters each. Results:
-//   0  the chosen printer's server name and port name (or its path when it has
-//      no port name) were written;
-//  -1  the shell allocator was not obtained, no dialog was shown;
-//  -2  nothing was chosen or the choice gave no path (after a message box);
-//  -3  the printer did not open: "" and the printer path were written;
-//  -4  its information was not obtained or its names do not fit.
-// Only the results 0 and -3 write the buffers.
-int __cdecl TOLVANEK_LookForNetworkPrinters(HWND hwndOwner, char* lpszServerName, char* lpszPortName);
-typedef int(__cdecl* TOLVANEK_LookForNetworkPrintersFn)(HWND hwndOwner, char* lpszServerName, char* lpszPortName);
+/* The results of TOLVANEK_LookForNetworkPrinters, by where it stopped. */
+#define TOLVANEK_PRINTER_CHOSEN 0
+#define TOLVANEK_ALLOCATOR_NOT_OBTAINED (-1)
+#define TOLVANEK_NOTHING_CHOSEN (-2)
+#define TOLVANEK_PRINTER_NOT_OPENED (-3)
+#define TOLVANEK_INFORMATION_NOT_OBTAINED (-4)
+
+/* Shows the printer browse dialog owned by hwndOwner. lpszServerName and
+   lpszPortName hold at least MAX_PATH (260) characters each. Results:
+    0  the chosen printer's server name and port name (or its path when it has
+       no port name) were written;
+   -1  the shell allocator was not obtained, no dialog was shown;
+   -2  nothing was chosen or the choice gave no path (after a message box);
+   -3  the printer did not open: "" and the printer path were written;
+   -4  its information was not obtained or its names do not fit.
+   Only the results 0 and -3 write the buffers. */
+int __cdecl TOLVANEK_LookForNetworkPrinters(struct HWND__* hwndOwner, char* lpszServerName, char* lpszPortName);
+typedef int(__cdecl* TOLVANEK_LookForNetworkPrintersFn)(struct HWND__* hwndOwner, char* lpszServerName,
+                                                        char* lpszPortName);
 
 #ifdef __cplusplus
 }
 #endif
+
+#endif /* TOLVANEK_H */

@@ -11,11 +11,9 @@
 #include <cstring>
 
 #include "bounded_text.h"
+#include "netprinter/tolvanek.h"
 
 namespace {
-
-using CheckIfNetworkPresentFn = int(__cdecl*)();
-using LookForNetworkPrintersFn = int(__cdecl*)(HWND, char*, char*);
 
 constexpr int kExitYes = 0;
 constexpr int kExitNo = 1;
@@ -34,13 +32,13 @@ bool LibraryBesideThisProgram(char (&path)[MAX_PATH]) {
 
 const char* MeaningOf(int result) {
   switch (result) {
-    case -1:
+    case TOLVANEK_ALLOCATOR_NOT_OBTAINED:
       return "the shell allocator was not obtained; no dialog was shown";
-    case -2:
+    case TOLVANEK_NOTHING_CHOSEN:
       return "nothing was chosen, or the choice gave no path";
-    case -3:
+    case TOLVANEK_PRINTER_NOT_OPENED:
       return "the chosen printer did not open";
-    case -4:
+    case TOLVANEK_INFORMATION_NOT_OBTAINED:
       return "the printer's information was not obtained";
     default:
       return "not a result of the library";
@@ -54,7 +52,7 @@ FARPROC Export(HMODULE library, const char* path, const char* name) {
 }
 
 int Check(HMODULE library, const char* path) {
-  const auto check = reinterpret_cast<CheckIfNetworkPresentFn>(
+  const auto check = reinterpret_cast<TOLVANEK_CheckIfNetworkPresentFn>(
       reinterpret_cast<void*>(Export(library, path, "TOLVANEK_CheckIfNetworkPresent")));
   if (check == nullptr) return kExitNotTried;
   if (check() != 0) {
@@ -66,19 +64,19 @@ int Check(HMODULE library, const char* path) {
 }
 
 int Browse(HMODULE library, const char* path) {
-  const auto browse = reinterpret_cast<LookForNetworkPrintersFn>(
+  const auto browse = reinterpret_cast<TOLVANEK_LookForNetworkPrintersFn>(
       reinterpret_cast<void*>(Export(library, path, "TOLVANEK_LookForNetworkPrinters")));
   if (browse == nullptr) return kExitNotTried;
   char serverName[MAX_PATH] = "";
   char portName[MAX_PATH] = "";
   // A console has no window of its own to own the dialog.
   const int result = browse(nullptr, serverName, portName);
-  if (result == 0) {
+  if (result == TOLVANEK_PRINTER_CHOSEN) {
     std::printf("server: %s\nport: %s\n", serverName, portName);
     return kExitYes;
   }
   std::printf("result %d: %s\n", result, MeaningOf(result));
-  if (result == -3) std::printf("printer path: %s\n", portName);
+  if (result == TOLVANEK_PRINTER_NOT_OPENED) std::printf("printer path: %s\n", portName);
   return kExitNo;
 }
 

@@ -43,13 +43,13 @@ DWORD WINAPI ReturnSeven(LPVOID) { return 7; }
 
 }  // namespace
 
-TEST(ShippedDlls, ExportTheirFunctionsAloneUnderTheirModuleNamesAndImportOnlySystemDlls) {
+TEST(ShippedDlls, ExportTheirFunctionsAloneUnderTheirModuleNamesAndImportOnlyKnownDlls) {
   for (const ShippedDll& dll : kShippedDlls) {
     SCOPED_TRACE(dll.version.name);
     HMODULE module = LoadLibraryA(dll.path.c_str());
     EXPECT_NE(module, nullptr) << "cannot load " << dll.path;
     if (module == nullptr) continue;
-    ExpectExportsAndSystemImports(module, dll.moduleName, dll.exports);
+    ExpectExportsAndKnownDllImports(module, dll.moduleName, dll.exports);
     for (const char* internal : dll.notExported) {
       EXPECT_EQ(GetProcAddress(module, internal), nullptr) << internal << " is exported";
     }

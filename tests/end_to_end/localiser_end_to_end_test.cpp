@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "code_page_text.h"
 #include "disk_prompt_double.h"
 #include "files.h"
 #include "system_folders.h"
@@ -30,16 +31,6 @@ class PlacedOutside {
 int NoDiskExpected(const ShownPrompt& prompt) {
   ADD_FAILURE() << "unexpected disk prompt: " << prompt.text;
   return IDCANCEL;
-}
-
-// The text in the ANSI code page of the process, as a script holds it; empty
-// when the code page lacks a character.
-std::string AnsiOf(const wchar_t* text) {
-  char ansi[MAX_PATH];
-  BOOL usedDefault = FALSE;
-  const int length =
-      WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, -1, ansi, sizeof ansi, nullptr, &usedDefault);
-  return length > 0 && !usedDefault ? std::string(ansi) : std::string();
 }
 
 // key=archive,alternative,subFolder,fallback,destination,disk,label,alternative disk,alternative label

@@ -53,6 +53,7 @@ TEST_F(BrowseTest, CallbackSendsTheDriverNameOfEverySelection) {
     bool lookup;                     // whether a spooler lookup ran
     std::vector<std::string> trace;  // while the dialog was open
     bool refuseDriverBlock = false;
+    DWORD spoolerRefusedWith = 0;  // WINSPOOL.DRV can't be had (0: it can)
   } cases[] = {
       /* 0 */ {"initialised", {{BFFM_INITIALIZED, 0}}, Printer(), {}, false, {}},
       /* 1 */
@@ -122,6 +123,15 @@ TEST_F(BrowseTest, CallbackSendsTheDriverNameOfEverySelection) {
        {"Fake Driver", ""},
        true,
        {kOpen, "malloc", "free", kClose, "StatusText", "OpenPrinter(" + kShare + ") refused", "StatusText"}},
+      /* 13 */
+      {"spooler can't be had",
+       {Selected(kPrinterItem)},
+       Printer(),
+       {""},
+       true,
+       {"StatusText"},
+       false,
+       ERROR_MOD_NOT_FOUND},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -132,6 +142,7 @@ TEST_F(BrowseTest, CallbackSendsTheDriverNameOfEverySelection) {
     world_.notifications = row.notifications;
     world_.printers = {row.printer};
     if (row.refuseDriverBlock) world_.failingMallocSize = sizeof(DRIVER_INFO_2A) + row.printer.driverName.size() + 1;
+    libraries().Refuse("WINSPOOL.DRV", row.spoolerRefusedWith);
     char serverName[MAX_PATH];
     char portName[MAX_PATH];
 
@@ -152,6 +163,7 @@ TEST_F(BrowseTest, CallbackSendsTheDriverNameOfEverySelection) {
         EXPECT_EQ(sent.lastError, 0u) << "last-error code not cleared after the lookup";
       }
     }
+    EXPECT_EQ(libraries().Held(), 0) << "WINSPOOL.DRV left loaded after a lookup";
   }
 }
 

@@ -234,8 +234,12 @@ HWND DialogWindow() { return kDialogWindow; }
 LPITEMIDLIST NetworkRootList() { return reinterpret_cast<LPITEMIDLIST>(&g_root); }
 LPITEMIDLIST ItemList(int index) { return reinterpret_cast<LPITEMIDLIST>(&g_items[index]); }
 
-BrowseDoubles::BrowseDoubles(HMODULE module, World& world) {
+BrowseDoubles::BrowseDoubles(HMODULE module, World& world) : libraries_(module) {
   g_world = &world;
+  libraries_.Replace("WINSPOOL.DRV", "OpenPrinterA", AsReplacement(&FakeOpenPrinterA));
+  libraries_.Replace("WINSPOOL.DRV", "ClosePrinter", AsReplacement(&FakeClosePrinter));
+  libraries_.Replace("WINSPOOL.DRV", "GetPrinterA", AsReplacement(&FakeGetPrinterA));
+  libraries_.Replace("WINSPOOL.DRV", "GetPrinterDriverA", AsReplacement(&FakeGetPrinterDriverA));
   const struct {
     const char* dll;
     const char* function;
@@ -245,10 +249,6 @@ BrowseDoubles::BrowseDoubles(HMODULE module, World& world) {
       {"shell32.dll", "SHGetSpecialFolderLocation", AsReplacement(&FakeSHGetSpecialFolderLocation)},
       {"shell32.dll", "SHBrowseForFolderA", AsReplacement(&FakeSHBrowseForFolderA)},
       {"shell32.dll", "SHGetPathFromIDListA", AsReplacement(&FakeSHGetPathFromIDListA)},
-      {"winspool.drv", "OpenPrinterA", AsReplacement(&FakeOpenPrinterA)},
-      {"winspool.drv", "ClosePrinter", AsReplacement(&FakeClosePrinter)},
-      {"winspool.drv", "GetPrinterA", AsReplacement(&FakeGetPrinterA)},
-      {"winspool.drv", "GetPrinterDriverA", AsReplacement(&FakeGetPrinterDriverA)},
       {"user32.dll", "MessageBoxA", AsReplacement(&FakeMessageBoxA)},
       {"user32.dll", "SendMessageA", AsReplacement(&FakeSendMessageA)},
       {"kernel32.dll", "GlobalAlloc", AsReplacement(&RecordingGlobalAlloc)},
@@ -275,6 +275,10 @@ void BrowseTest::SetUp() {
   TolvanekTest::SetUp();
   if (tolvanek_ != nullptr) doubles_ = std::make_unique<BrowseDoubles>(tolvanek_, world_);
 }
+
+SystemLibraryDoubles& BrowseDoubles::libraries() { return libraries_; }
+
+SystemLibraryDoubles& BrowseTest::libraries() { return doubles_->libraries(); }
 
 void BrowseTest::TearDown() {
   doubles_.reset();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "import_patch.h"
+#include "system_library_doubles.h"
 #include "tolvanek_library.h"
 
 // The window the dialog double passes to the callback.
@@ -114,7 +115,8 @@ struct World {
   std::vector<BlockCall> driverBlocks;
 };
 
-// Puts the doubles into the module's import table for as long as it lives.
+// Puts the doubles into the module's import table, and the spooler's into the
+// entries it takes from WINSPOOL.DRV, for as long as it lives.
 class BrowseDoubles {
  public:
   BrowseDoubles(HMODULE module, World& world);
@@ -122,7 +124,10 @@ class BrowseDoubles {
   BrowseDoubles(const BrowseDoubles&) = delete;
   BrowseDoubles& operator=(const BrowseDoubles&) = delete;
 
+  SystemLibraryDoubles& libraries();
+
  private:
+  SystemLibraryDoubles libraries_;
   std::vector<std::unique_ptr<ImportPatch>> patches_;
 };
 
@@ -131,6 +136,8 @@ class BrowseTest : public TolvanekTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Where the spooler comes from; valid between SetUp and TearDown.
+  SystemLibraryDoubles& libraries();
 
   World world_;
 

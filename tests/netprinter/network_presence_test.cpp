@@ -1,13 +1,17 @@
 // TOLVANEK_CheckIfNetworkPresent: how the networking layer's answer maps to 1 or 0,
-// with MPR replaced, and its handle hygiene against Wine's real MPR.
+// with MPR's entries replaced, where MPR is taken from, and its handle hygiene
+// against Wine's real MPR.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <winnetwk.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "handle_count.h"
 #include "import_patch.h"
+#include "system_library_doubles.h"
 #include "tolvanek_library.h"
 
 namespace {
@@ -65,8 +69,9 @@ TEST_F(TolvanekTest, PresenceFollowsTheLastErrorOfTheOpenAndClosesWhatItOpened) 
       /* 6 */ {"result says no network, last error does not", {ERROR_NO_NETWORK, ERROR_ACCESS_DENIED, NO_ERROR}, 1, 0},
       /* 7 */ {"last error says no network", {ERROR_EXTENDED_ERROR, ERROR_NO_NETWORK, NO_ERROR}, 0, 0},
   };
-  ImportPatch open(tolvanek_, "mpr.dll", "WNetOpenEnumA", AsReplacement(&ScriptedWNetOpenEnumA));
-  ImportPatch close(tolvanek_, "mpr.dll", "WNetCloseEnum", AsReplacement(&ScriptedWNetCloseEnum));
+  SystemLibraryDoubles libraries(tolvanek_);
+  libraries.Replace("MPR.DLL", "WNetOpenEnumA", AsReplacement(&ScriptedWNetOpenEnumA));
+  libraries.Replace("MPR.DLL", "WNetCloseEnum", AsReplacement(&ScriptedWNetCloseEnum));
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
     g_script = row.script;
@@ -88,12 +93,129 @@ TEST_F(TolvanekTest, PresenceFollowsTheLastErrorOfTheOpenAndClosesWhatItOpened) 
 }
 
 TEST_F(TolvanekTest, PresenceSetsNoLastErrorOfItsOwn) {
-  ImportPatch open(tolvanek_, "mpr.dll", "WNetOpenEnumA", AsReplacement(&ScriptedWNetOpenEnumA));
-  ImportPatch close(tolvanek_, "mpr.dll", "WNetCloseEnum", AsReplacement(&ScriptedWNetCloseEnum));
-  g_script = {NO_ERROR, 0, NO_ERROR};
-  SetLastError(0xdeadbeef);
-  EXPECT_EQ(checkIfNetworkPresent_(), 1);
-  EXPECT_EQ(GetLastError(), 0xdeadbeefu);
+  // The loader double leaves kLoaderResidue behind every load, entry and free.
+  const struct {
+    const char* name;
+    MprScript script;
+    DWORD refusedWith;  // MPR.DLL can't be had (0: it can)
+    DWORD expected;
+  } cases[] = {
+      /* 0 */ {"open succeeds", {NO_ERROR, 0, NO_ERROR}, 0, 0xdeadbeef},
+      /* 1 */ {"open succeeds, close fails", {NO_ERROR, 0, ERROR_INVALID_HANDLE}, 0, 0xdeadbeef},
+      /* 2 */ {"open fails: its reason stays", {ERROR_NO_NETWORK, ERROR_NO_NETWORK, NO_ERROR}, 0, ERROR_NO_NETWORK},
+      /* 3 */ {"MPR can't be had", {NO_ERROR, 0, NO_ERROR}, ERROR_MOD_NOT_FOUND, 0xdeadbeef},
+  };
+  SystemLibraryDoubles libraries(tolvanek_);
+  libraries.Replace("MPR.DLL", "WNetOpenEnumA", AsReplacement(&ScriptedWNetOpenEnumA));
+  libraries.Replace("MPR.DLL", "WNetCloseEnum", AsReplacement(&ScriptedWNetCloseEnum));
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    g_script = row.script;
+    libraries.Refuse("MPR.DLL", row.refusedWith);
+    SetLastError(0xdeadbeef);
+    checkIfNetworkPresent_();
+    EXPECT_EQ(GetLastError(), row.expected);
+  }
+}
+
+namespace {
+
+char g_systemFolder[MAX_PATH];
+
+UINT WINAPI LongSystemFolder(LPSTR buffer, UINT size) {
+  const UINT length = lstrlenA(g_systemFolder);
+  if (length >= size) return length + 1;
+  lstrcpyA(buffer, g_systemFolder);
+  return length;
+}
+
+}  // namespace
+
+TEST_F(TolvanekTest, PresenceTakesMprFromTheSystemFolderAloneAndFreesIt) {
+  char systemFolder[MAX_PATH];
+  ASSERT_NE(GetSystemDirectoryA(systemFolder, MAX_PATH), 0u);
+  const std::string fullPath = std::string(systemFolder) + "\\MPR.DLL";
+  const std::string folderOf255(255, 'f');
+  const struct {
+    const char* name;
+    DWORD refusedWith;         // MPR.DLL can't be had (0: it can)
+    bool searchFlagRefused;    // as before Windows 8's loader update
+    const char* missingEntry;  // null: both are there
+    const char* systemFolder;  // what GetSystemDirectoryA answers (null: the real one)
+    int expected;
+    std::vector<LibraryLoad> loads;
+    size_t opens;
+  } cases[] = {
+      /* 0 */ {"by the flag", 0, false, nullptr, nullptr, 0, {{"MPR.DLL", LOAD_LIBRARY_SEARCH_SYSTEM32, true}}, 1},
+      /* 1 */
+      {"flag unknown: by its full path",
+       0,
+       true,
+       nullptr,
+       nullptr,
+       0,
+       {{"MPR.DLL", LOAD_LIBRARY_SEARCH_SYSTEM32, false}, {fullPath, LOAD_WITH_ALTERED_SEARCH_PATH, true}},
+       1},
+      /* 2 */
+      {"flag unknown, the full path too long: no cut path is loaded",
+       0,
+       true,
+       nullptr,
+       folderOf255.c_str(),
+       1,
+       {{"MPR.DLL", LOAD_LIBRARY_SEARCH_SYSTEM32, false}},
+       0},
+      /* 3 */
+      {"MPR can't be had",
+       ERROR_MOD_NOT_FOUND,
+       false,
+       nullptr,
+       nullptr,
+       1,
+       {{"MPR.DLL", LOAD_LIBRARY_SEARCH_SYSTEM32, false}},
+       0},
+      /* 4 */
+      {"no WNetOpenEnumA", 0, false, "WNetOpenEnumA", nullptr, 1, {{"MPR.DLL", LOAD_LIBRARY_SEARCH_SYSTEM32, true}}, 0},
+      /* 5 */
+      {"no WNetCloseEnum: nothing opened that could not be closed",
+       0,
+       false,
+       "WNetCloseEnum",
+       nullptr,
+       1,
+       {{"MPR.DLL", LOAD_LIBRARY_SEARCH_SYSTEM32, true}},
+       0},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    SystemLibraryDoubles libraries(tolvanek_);
+    libraries.Replace("MPR.DLL", "WNetOpenEnumA", AsReplacement(&ScriptedWNetOpenEnumA));
+    libraries.Replace("MPR.DLL", "WNetCloseEnum", AsReplacement(&ScriptedWNetCloseEnum));
+    if (row.missingEntry != nullptr) libraries.Replace("MPR.DLL", row.missingEntry, nullptr);
+    libraries.Refuse("MPR.DLL", row.refusedWith);
+    libraries.RefuseSearchFlag(row.searchFlagRefused);
+    std::unique_ptr<ImportPatch> folder;
+    if (row.systemFolder != nullptr) {
+      lstrcpyA(g_systemFolder, row.systemFolder);
+      folder = std::make_unique<ImportPatch>(tolvanek_, "kernel32.dll", "GetSystemDirectoryA",
+                                             AsReplacement(&LongSystemFolder));
+    }
+    g_script = {ERROR_NO_NETWORK, ERROR_NO_NETWORK, NO_ERROR};
+    g_opens.clear();
+
+    EXPECT_EQ(checkIfNetworkPresent_(), row.expected);
+    EXPECT_EQ(g_opens.size(), row.opens);
+    EXPECT_EQ(libraries.Held(), 0) << "MPR left loaded";
+    const std::vector<LibraryLoad>& loads = libraries.Loads();
+    EXPECT_EQ(loads.size(), row.loads.size());
+    for (size_t i = 0; i < loads.size() && i < row.loads.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(lstrcmpiA(loads[i].name.c_str(), row.loads[i].name.c_str()), 0)
+          << loads[i].name << " against " << row.loads[i].name;
+      EXPECT_EQ(loads[i].flags, row.loads[i].flags);
+      EXPECT_EQ(loads[i].loaded, row.loads[i].loaded);
+    }
+  }
 }
 
 namespace {
@@ -133,10 +255,11 @@ TEST_F(TolvanekTest, AThousandChecksAgainstTheRealMprLeaveTheHandleCountUnchange
 }
 
 TEST_F(TolvanekTest, EveryEnumerationTheRealMprOpensIsClosedOnce) {
-  ImportPatch open(tolvanek_, "mpr.dll", "WNetOpenEnumA", AsReplacement(&CountingWNetOpenEnumA));
-  ImportPatch close(tolvanek_, "mpr.dll", "WNetCloseEnum", AsReplacement(&CountingWNetCloseEnum));
-  g_realOpen = open.original<decltype(g_realOpen)>();
-  g_realClose = close.original<decltype(g_realClose)>();
+  SystemLibraryDoubles libraries(tolvanek_);
+  libraries.Replace("MPR.DLL", "WNetOpenEnumA", AsReplacement(&CountingWNetOpenEnumA));
+  libraries.Replace("MPR.DLL", "WNetCloseEnum", AsReplacement(&CountingWNetCloseEnum));
+  g_realOpen = libraries.Real<decltype(g_realOpen)>("MPR.DLL", "WNetOpenEnumA");
+  g_realClose = libraries.Real<decltype(g_realClose)>("MPR.DLL", "WNetCloseEnum");
   g_realOpened.clear();
   g_realClosed.clear();
   int answer = 0;

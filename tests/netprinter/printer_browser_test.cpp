@@ -69,6 +69,7 @@ TEST_F(BrowseTest, ResultsOutputsMessageAndReleaseOrder) {
     const std::string* portName;    // null: unchanged
     bool messageBox;
     std::vector<std::string> trace;
+    DWORD spoolerRefusedWith = 0;  // WINSPOOL.DRV can't be had (0: it can)
   } cases[] = {
       /* 0 */ {"allocator missing", false, true, &kPath, GoodPrinter(), -1, nullptr, nullptr, false, {}},
       /* 1 */
@@ -112,6 +113,9 @@ TEST_F(BrowseTest, ResultsOutputsMessageAndReleaseOrder) {
       /* 14 */
       {"port name too long", true, true, &kPath, With(GoodPrinter(), &FakePrinter::portName, kPortTooLong.c_str()), -4,
        nullptr, nullptr, false, kReadTrace},
+      /* 15 */
+      {"spooler can't be had: as a printer that does not open", true, true, &kPath, GoodPrinter(), -3, &empty, &kPath,
+       false, Trace({}), ERROR_MOD_NOT_FOUND},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -120,6 +124,8 @@ TEST_F(BrowseTest, ResultsOutputsMessageAndReleaseOrder) {
     world_.chosen = row.chosen ? ItemList(0) : nullptr;
     if (row.path != nullptr) world_.paths[ItemList(0)] = *row.path;
     world_.printers = {row.printer};
+    libraries().Refuse("WINSPOOL.DRV", row.spoolerRefusedWith);
+    libraries().ClearLoads();
     Output serverName("previous server");
     Output portName("previous port");
     const Output serverBefore = serverName;
@@ -137,6 +143,14 @@ TEST_F(BrowseTest, ResultsOutputsMessageAndReleaseOrder) {
       EXPECT_EQ(world_.messageBoxes[0].type, static_cast<UINT>(MB_OK));
     }
     for (bool withDefaults : world_.openedWithDefaults) EXPECT_FALSE(withDefaults) << "opened with defaults";
+    // The spooler only for a chosen path, from the system folder, given back.
+    const bool pathChosen = row.expected != -1 && row.expected != -2;
+    EXPECT_EQ(libraries().Loads().size(), pathChosen ? 1u : 0u);
+    for (const LibraryLoad& load : libraries().Loads()) {
+      EXPECT_EQ(load.name, "WINSPOOL.DRV");
+      EXPECT_EQ(load.flags, static_cast<DWORD>(LOAD_LIBRARY_SEARCH_SYSTEM32));
+    }
+    EXPECT_EQ(libraries().Held(), 0) << "WINSPOOL.DRV left loaded";
   }
 }
 

@@ -56,15 +56,17 @@ std::vector<std::string> ImportedDllNames(HMODULE module) {
   return result;
 }
 
-bool IsSystemDll(const std::string& dllName) {
-  static const char* const kSystemDlls[] = {"kernel32.dll", "user32.dll", "shell32.dll",  "winspool.drv",
-                                            "mpr.dll",      "msvcrt.dll", "advapi32.dll", "ole32.dll",
-                                            "gdi32.dll",    "shlwapi.dll"};
+bool IsKnownDll(const std::string& dllName) {
+  // Windows maps these from the system folder whatever the search order; a
+  // shipped library importing any other DLL by name would take it from the
+  // installer's folder first, where a planted copy may lie.
+  static const char* const kKnownDlls[] = {"kernel32.dll", "user32.dll", "shell32.dll", "msvcrt.dll",
+                                           "advapi32.dll", "ole32.dll",  "gdi32.dll",   "shlwapi.dll"};
   const std::string lower = Lower(dllName);
-  return std::any_of(std::begin(kSystemDlls), std::end(kSystemDlls), [&](const char* dll) { return lower == dll; });
+  return std::any_of(std::begin(kKnownDlls), std::end(kKnownDlls), [&](const char* dll) { return lower == dll; });
 }
 
-void ExpectExportsAndSystemImports(HMODULE module, const char* moduleName, const std::vector<ExportedName>& names) {
+void ExpectExportsAndKnownDllImports(HMODULE module, const char* moduleName, const std::vector<ExportedName>& names) {
   ASSERT_NE(module, nullptr);
   const ExportDirectory exports = ReadExportDirectory(module);
   EXPECT_EQ(exports.moduleName, moduleName);
@@ -74,7 +76,8 @@ void ExpectExportsAndSystemImports(HMODULE module, const char* moduleName, const
     EXPECT_EQ(exports.names[i].name, names[i].name);
     EXPECT_EQ(exports.names[i].ordinal, names[i].ordinal) << names[i].name;
   }
-  for (const std::string& dll : ImportedDllNames(module)) EXPECT_TRUE(IsSystemDll(dll)) << "imports " << dll;
+  for (const std::string& dll : ImportedDllNames(module))
+    EXPECT_TRUE(IsKnownDll(dll)) << "imports " << dll << ", which is no KnownDLL";
 }
 
 VersionResource ReadVersionResource(const std::string& path) {

@@ -20,12 +20,13 @@ struct ExportDirectory {
 
 ExportDirectory ReadExportDirectory(HMODULE module);
 std::vector<std::string> ImportedDllNames(HMODULE module);
-// True when the name is one of the system DLLs a shipped library may import.
-bool IsSystemDll(const std::string& dllName);
+// True when the name is one of the KnownDLLs, the system DLLs a shipped library
+// may import.
+bool IsKnownDll(const std::string& dllName);
 
 // Checks that the module exports exactly these names, with these ordinals, under
-// this module name, and imports nothing but system DLLs.
-void ExpectExportsAndSystemImports(HMODULE module, const char* moduleName, const std::vector<ExportedName>& names);
+// this module name, and imports nothing but KnownDLLs.
+void ExpectExportsAndKnownDllImports(HMODULE module, const char* moduleName, const std::vector<ExportedName>& names);
 
 struct VersionResource {
   bool found;

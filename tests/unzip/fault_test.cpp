@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,30 +17,13 @@
 #include "files.h"
 #include "handle_count.h"
 #include "import_patch.h"
-#include "raw_deflate.h"
+#include "sample_members.h"
 #include "temp_folder.h"
 #include "unzip_library.h"
 #include "unzip_results.h"
 #include "zip_builder.h"
 
 namespace {
-
-// Reproducible bytes that deflate barely shrinks.
-std::string NoiseOf(std::size_t length, unsigned seed) {
-  std::string data(length, '\0');
-  for (char& c : data) {
-    seed = seed * 1103515245u + 12345u;
-    c = static_cast<char>(seed >> 23);
-  }
-  return data;
-}
-
-ZipMember DeflatedMember(const std::string& name, const std::string& content) {
-  ZipMember member = StoredMember(name, content);
-  member.method = 8;
-  member.storedData = RawDeflate(content);
-  return member;
-}
 
 constexpr std::uint64_t kNever = ~std::uint64_t{0};
 
@@ -276,54 +260,63 @@ TEST_F(FaultTest, AWriteOrTheMoveIntoPlaceFailingAnswersWriteFailed) {
   }
 }
 
-// Every allocation of a call, each failing in turn, with the archive's
-// directory read afresh so that its allocations come too. An allocation the
-// library can do without (the directory's index) may leave the call whole.
+// Every allocation of a call, each failing in turn: of the first call on the
+// archive, which reads its directory, and of the second, which indexes it. The
+// index the library can do without: the directory is then searched entry by
+// entry and the call may end whole.
 TEST_F(FaultTest, AnAllocationFailingAnswersOutOfMemoryOrIsDoneWithout) {
   PlaceEarlierCopies(destination_);
-  const auto evictDirectory = [&] {
+  const auto readOtherArchive = [&] {
     ASSERT_EQ(library_.Extract(otherArchive_.c_str(), "eng\\OTHER.TXT", root_.path().c_str()), kExtracted);
     DeleteFileA(root_.Join("OTHER.TXT").c_str());
   };
-  std::size_t allocations = 0;
-  evictDirectory();
-  {
+  const auto readThisArchive = [&] {
+    readOtherArchive();
+    ASSERT_EQ(library_.Extract(archive_.c_str(), "eng\\SMALL.TXT", root_.path().c_str()), kExtracted);
+    DeleteFileA(root_.Join("SMALL.TXT").c_str());
+  };
+  const struct {
+    const char* call;
+    std::function<void()> before;
+    bool mayDoWithout;
+  } calls[] = {
+      /* 0 */ {"first call on the archive", readOtherArchive, false},
+      /* 1 */ {"second call on the archive", readThisArchive, true},
+  };
+  const auto extractFailing = [&](std::size_t failing, const std::string& folder) {
     ImportPatch mallocPatch(library_.module(), "msvcrt.dll", "malloc", AsReplacement(&MallocDouble));
     ImportPatch callocPatch(library_.module(), "msvcrt.dll", "calloc", AsReplacement(&CallocDouble));
     g_allocations = 0;
-    ASSERT_EQ(library_.Extract(archive_.c_str(), "eng\\DEFLATED.BIN", root_.path().c_str()), kExtracted);
+    g_failAllocation = failing;
+    const int result = library_.Extract(archive_.c_str(), "eng\\DEFLATED.BIN", folder.c_str());
+    g_failAllocation = static_cast<std::size_t>(-1);
+    return result;
+  };
+  for (const auto& call : calls) {
+    SCOPED_TRACE(call.call);
+    call.before();
+    ASSERT_EQ(extractFailing(static_cast<std::size_t>(-1), root_.path()), kExtracted);
     DeleteFileA(root_.Join("DEFLATED.BIN").c_str());
-    allocations = g_allocations;
-  }
-  ASSERT_GE(allocations, 5u);
-  int outOfMemory = 0;
-  for (std::size_t failing = 0; failing < allocations; ++failing) {
-    evictDirectory();
-    const ULONG handlesBefore = HandlesOfThisProcess();
-    int result = -1;
-    {
-      ImportPatch mallocPatch(library_.module(), "msvcrt.dll", "malloc", AsReplacement(&MallocDouble));
-      ImportPatch callocPatch(library_.module(), "msvcrt.dll", "calloc", AsReplacement(&CallocDouble));
-      g_allocations = 0;
-      g_failAllocation = failing;
-      result = library_.Extract(archive_.c_str(), "eng\\DEFLATED.BIN", destination_.c_str());
-      g_failAllocation = static_cast<std::size_t>(-1);
+    const std::size_t allocations = g_allocations;
+    ASSERT_GE(allocations, 5u);
+    for (std::size_t failing = 0; failing < allocations; ++failing) {
+      call.before();
+      const ULONG handlesBefore = HandlesOfThisProcess();
+      const int result = extractFailing(failing, destination_);
+      const ULONG handlesAfter = HandlesOfThisProcess();
+      SCOPED_TRACE("allocation " + std::to_string(failing) + " of " + std::to_string(g_failedSize) + " bytes");
+      EXPECT_EQ(handlesAfter, handlesBefore) << "a handle is left open";
+      ASSERT_GT(g_allocations, failing) << "the call took fewer allocations than the run without a fault";
+      if (call.mayDoWithout && result == kExtracted) {
+        EXPECT_TRUE(ReadTextFile(destination_ + "\\DEFLATED.BIN") == kDeflatedData) << "content differs";
+        WriteTextFile(destination_ + "\\DEFLATED.BIN", kEarlierCopy);
+        continue;
+      }
+      EXPECT_EQ(result, kOutOfMemory);
+      ExpectFaultLeftNothingBehind(destination_);
+      ExpectNextCallExtracts("eng\\DEFLATED.BIN", destination_, "DEFLATED.BIN", kDeflatedData);
     }
-    const ULONG handlesAfter = HandlesOfThisProcess();
-    SCOPED_TRACE("allocation " + std::to_string(failing) + " of " + std::to_string(g_failedSize) + " bytes");
-    EXPECT_EQ(handlesAfter, handlesBefore) << "a handle is left open";
-    ASSERT_GT(g_allocations, failing) << "the call took fewer allocations than the run without a fault";
-    if (result == kExtracted) {
-      EXPECT_TRUE(ReadTextFile(destination_ + "\\DEFLATED.BIN") == kDeflatedData) << "content differs";
-      WriteTextFile(destination_ + "\\DEFLATED.BIN", kEarlierCopy);
-      continue;
-    }
-    EXPECT_EQ(result, kOutOfMemory);
-    ++outOfMemory;
-    ExpectFaultLeftNothingBehind(destination_);
-    ExpectNextCallExtracts("eng\\DEFLATED.BIN", destination_, "DEFLATED.BIN", kDeflatedData);
   }
-  EXPECT_GT(outOfMemory, 0);
 }
 
 // A real full disk: a small tmpfs that the suite mounts for this test when it

@@ -8,31 +8,15 @@
 #include <vector>
 
 #include "files.h"
-#include "raw_deflate.h"
+#include "sample_members.h"
 #include "temp_folder.h"
 #include "unzip_results.h"
 #include "zip_builder.h"
 
-namespace {
-
-std::string LinesOfText(int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += "Printer driver help, line " + std::to_string(i) + "\r\n";
-  return text;
-}
-
-ZipMember DeflatedMember(const std::string& name, const std::string& content) {
-  ZipMember member = StoredMember(name, content);
-  member.method = 8;
-  member.storedData = RawDeflate(content);
-  return member;
-}
-
-}  // namespace
-
 TEST(MemberCheckTest, AnswersAsAnExtractionWouldAndWritesNothing) {
-  // Several 64 KiB chunks each way, so a fault is found after data went by.
-  const std::string help = LinesOfText(8000);
+  // Several reads of the archive and several chunks of inflated data, so that
+  // a fault is found after data went by.
+  const std::string help = LinesOfText(30000);
   ZipMember storedCrc = StoredMember("STORED.BAD", help);
   storedCrc.crcFlip = 0x00010000;
   ZipMember deflatedCrc = DeflatedMember("DEFLATED.BAD", help);

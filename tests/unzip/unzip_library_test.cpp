@@ -11,58 +11,20 @@
 #include <vector>
 
 #include "built_files.h"
+#include "code_page_text.h"
 #include "files.h"
 #include "raw_deflate.h"
+#include "sample_members.h"
 #include "temp_folder.h"
 #include "unzip_results.h"
 #include "zip_builder.h"
 
 namespace {
 
-// Reproducible bytes that deflate barely shrinks.
-std::string NoiseOf(std::size_t length, unsigned seed) {
-  std::string data(length, '\0');
-  for (char& c : data) {
-    seed = seed * 1103515245u + 12345u;
-    c = static_cast<char>(seed >> 23);
-  }
-  return data;
-}
-
 std::string EveryByteValue(std::size_t repeats) {
   std::string data;
   for (std::size_t i = 0; i < repeats * 256; ++i) data.push_back(static_cast<char>(i & 0xFF));
   return data;
-}
-
-std::string LinesOfText(int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += "Printer driver help, line " + std::to_string(i) + "\r\n";
-  return text;
-}
-
-// The text in the ANSI code page of the process; empty when it has no such form.
-std::string AnsiOf(const wchar_t* text) {
-  char ansi[MAX_PATH];
-  BOOL usedDefault = FALSE;
-  const int length =
-      WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, -1, ansi, sizeof ansi, nullptr, &usedDefault);
-  return length > 0 && !usedDefault ? std::string(ansi) : std::string();
-}
-
-std::string OemOf(const wchar_t* text) {
-  char oem[MAX_PATH];
-  BOOL usedDefault = FALSE;
-  const int length =
-      WideCharToMultiByte(CP_OEMCP, WC_NO_BEST_FIT_CHARS, text, -1, oem, sizeof oem, nullptr, &usedDefault);
-  return length > 0 && !usedDefault ? std::string(oem) : std::string();
-}
-
-ZipMember DeflatedMember(const std::string& name, const std::string& content) {
-  ZipMember member = StoredMember(name, content);
-  member.method = 8;
-  member.storedData = RawDeflate(content);
-  return member;
 }
 
 class UnzipLibraryTest : public ::testing::Test {
@@ -84,9 +46,9 @@ class UnzipLibraryTest : public ::testing::Test {
   std::string destination_;
 };
 
-const std::string kBinary = EveryByteValue(300);  // 76800 bytes: more than one chunk
+const std::string kBinary = EveryByteValue(1100);  // 281600 bytes: more than one 256 KiB read
 const std::string kHelp = LinesOfText(8000);
-const std::string kNoise = NoiseOf(150000, 7);  // its deflate stream spans several chunks too
+const std::string kNoise = NoiseOf(600000, 7);  // its deflate stream spans several reads too
 
 }  // namespace
 
@@ -109,7 +71,7 @@ TEST_F(UnzipLibraryTest, ExtractsStoredAndDeflatedMembersByteExact) {
       /* 5 */ {"eng\\mixed\\CASE.INI", "CASE.INI", "[x]\r\n"},
       /* 6 */ {"eng/back/SLASH.TXT", "SLASH.TXT", "written by a Windows tool"},
   };
-  ASSERT_GT(RawDeflate(kNoise).size(), 2 * 64 * 1024u);
+  ASSERT_GT(RawDeflate(kNoise).size(), 2 * 256 * 1024u);
   for (const auto& row : cases) {
     SCOPED_TRACE(row.member);
     const std::string folder = destination_ + "\\" + row.fileName + "_";

@@ -4,11 +4,25 @@ namespace {
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Every character as names are compared: '\\' as '/', ASCII letters in upper
+// case. A table: a lookup searches thousands of names, character by character.
+struct FoldedCharacters {
+  unsigned char of[256];
+};
+
+constexpr FoldedCharacters MakeFoldedCharacters() {
+  FoldedCharacters folded{};
+  for (int c = 0; c < 256; ++c) folded.of[c] = static_cast<unsigned char>(UpperAscii(static_cast<char>(c)));
+  folded.of[static_cast<unsigned char>('\\')] = '/';
+  return folded;
+}
+
+constexpr FoldedCharacters kFolded = MakeFoldedCharacters();
 
 bool SameCharacter(char stored, char wanted) {
-  if (IsSeparator(stored) || IsSeparator(wanted)) return IsSeparator(stored) && IsSeparator(wanted);
-  return UpperAscii(stored) == UpperAscii(wanted);
+  return kFolded.of[static_cast<unsigned char>(stored)] == kFolded.of[static_cast<unsigned char>(wanted)];
 }
 
 bool IsRefusedCharacter(char c) {

@@ -36,18 +36,36 @@ bool FindUnicodePath(const StoredName& stored, ExtraBlock* unicodeName) {
   return true;
 }
 
+// The bytes an entry is compared by, and whether they are stored as UTF-8.
+struct StoredBytes {
+  const std::uint8_t* bytes;
+  std::size_t length;
+  bool flaggedUtf8;
+};
+
+StoredBytes BytesComparedBy(const StoredName& stored) {
+  if (stored.flags & kFlagUtf8Name) return {stored.name, stored.nameLength, true};
+  ExtraBlock unicodeName;
+  if (FindUnicodePath(stored, &unicodeName)) return {unicodeName.data, unicodeName.size, true};
+  return {stored.name, stored.nameLength, false};
+}
+
 }  // namespace
 
 ComparedName NameComparedBy(const StoredName& stored) {
-  if (stored.flags & kFlagUtf8Name) return {stored.name, stored.nameLength, false, true};
-  ExtraBlock unicodeName;
-  if (FindUnicodePath(stored, &unicodeName)) return {unicodeName.data, unicodeName.size, false, true};
-  return {stored.name, stored.nameLength, true, IsMultiByteUtf8(stored.name, stored.nameLength)};
+  const StoredBytes name = BytesComparedBy(stored);
+  if (name.flaggedUtf8) return {name.bytes, name.length, false, true};
+  return {name.bytes, name.length, true, IsMultiByteUtf8(name.bytes, name.length)};
 }
 
+// The forms of NameComparedBy, the UTF-8 test left until the bytes equal the
+// UTF-8 form: a lookup compares thousands of names that match no form.
 bool StoredNameMatches(const StoredName& stored, const WantedName& wanted) {
-  const ComparedName name = NameComparedBy(stored);
-  if (name.utf8Form && Same(name.bytes, name.length, wanted.utf8)) return true;
-  return name.codePageForms &&
-         (Same(name.bytes, name.length, wanted.ansi) || Same(name.bytes, name.length, wanted.oem));
+  const StoredBytes name = BytesComparedBy(stored);
+  if (name.flaggedUtf8) return Same(name.bytes, name.length, wanted.utf8);
+  // A form that points at another has its bytes and is compared once.
+  if (Same(name.bytes, name.length, wanted.ansi)) return true;
+  if (wanted.oem != wanted.ansi && Same(name.bytes, name.length, wanted.oem)) return true;
+  return wanted.utf8 != wanted.ansi && wanted.utf8 != wanted.oem && Same(name.bytes, name.length, wanted.utf8) &&
+         IsMultiByteUtf8(name.bytes, name.length);
 }

@@ -14,7 +14,8 @@
 struct WantedName {
   const char* ansi;
   // Null where the path has no such form (a byte that is no character of the
-  // ANSI code page, a character the OEM code page lacks).
+  // ANSI code page, a character the OEM code page lacks); a form with the same
+  // bytes as another may point at it, and is then compared once.
   const char* utf8;
   const char* oem;
 };

@@ -2,12 +2,11 @@
 
 namespace {
 
-// The number of bytes of the sequence that begins at bytes[at], or 0 when none
-// begins there. The lead byte bounds the second byte so that overlong forms,
-// surrogates and code points beyond U+10FFFF are refused.
+// The number of bytes of the multi-byte sequence that begins at bytes[at], or 0
+// when none begins there. The lead byte bounds the second byte so that overlong
+// forms, surrogates and code points beyond U+10FFFF are refused.
 std::size_t SequenceLength(const std::uint8_t* bytes, std::size_t length, std::size_t at) {
   const std::uint8_t lead = bytes[at];
-  if (lead < 0x80) return 1;
   std::size_t size = 0;
   std::uint8_t lowest = 0x80;
   std::uint8_t highest = 0xBF;
@@ -37,9 +36,13 @@ std::size_t SequenceLength(const std::uint8_t* bytes, std::size_t length, std::s
 bool IsMultiByteUtf8(const std::uint8_t* bytes, std::size_t length) {
   bool multiByte = false;
   for (std::size_t at = 0; at < length;) {
+    if (bytes[at] < 0x80) {
+      ++at;
+      continue;
+    }
     const std::size_t size = SequenceLength(bytes, length, at);
     if (size == 0) return false;
-    multiByte = multiByte || size > 1;
+    multiByte = true;
     at += size;
   }
   return multiByte;

@@ -7,16 +7,18 @@
 
 namespace {
 
-// Fixed chunks: the archive's sizes never decide how much memory is taken.
-constexpr std::size_t kChunkSize = 64 * 1024;
+// Fixed chunks: the archive's sizes never decide how much memory is taken. The
+// archive is read in larger ones: every read costs a call into the system.
+constexpr std::size_t kInputChunkSize = 256 * 1024;
+constexpr std::size_t kOutputChunkSize = 64 * 1024;
 
 struct Chunks {
-  Bytef input[kChunkSize];
-  Bytef output[kChunkSize];
+  Bytef input[kInputChunkSize];
+  Bytef output[kOutputChunkSize];
 };
 
 std::size_t NextChunk(std::uint64_t remaining) {
-  return remaining < kChunkSize ? static_cast<std::size_t>(remaining) : kChunkSize;
+  return remaining < kInputChunkSize ? static_cast<std::size_t>(remaining) : kInputChunkSize;
 }
 
 int CopyStored(ArchiveFile& archive, const LocatedMember& member, MemberSink& sink, Chunks& chunks, uLong* crc) {
@@ -51,11 +53,11 @@ int Inflate(ArchiveFile& archive, const LocatedMember& member, MemberSink& sink,
       stream.avail_in = static_cast<uInt>(length);
     }
     stream.next_out = chunks.output;
-    stream.avail_out = kChunkSize;
+    stream.avail_out = kOutputChunkSize;
     status = inflate(&stream, Z_NO_FLUSH);
     if (status == Z_MEM_ERROR) return kOutOfMemory;
     if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) return kCorruptArchive;
-    const std::size_t length = kChunkSize - stream.avail_out;
+    const std::size_t length = kOutputChunkSize - stream.avail_out;
     produced += length;
     if (produced > member.entry.uncompressedSize) return kCorruptArchive;
     *crc = crc32(*crc, chunks.output, static_cast<uInt>(length));

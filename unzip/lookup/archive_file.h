@@ -16,6 +16,10 @@ class ArchiveFile final : public ArchiveReader {
   const FileHandle& handle() const { return handle_; }
 
  private:
+  static constexpr std::uint64_t kUnknownPosition = ~std::uint64_t{0};
+
   FileHandle handle_;
   std::uint64_t size_ = 0;
+  // Where the file pointer stands: after the last whole read.
+  std::uint64_t position_ = kUnknownPosition;
 };

@@ -62,12 +62,15 @@ LookupResult LookUpThroughCache(ArchiveFile& archive, const char* path, const Wa
     if (const LookupResult result = ReadArchiveDirectory(archive, &g_cache.directory); result != LookupResult::kFound) {
       return result;
     }
-    // Without memory for the index the directory is searched entry by entry.
+    g_cache.identity = identity;
+    g_cache.filled = true;
+  } else if (!g_cache.directory.index.built()) {
+    // Indexed once the archive is asked again: one search costs less than the
+    // index, and a run asks one archive for member after member. Without memory
+    // for the index the directory is searched entry by entry.
     g_cache.directory.index.Build(g_cache.directory.bytes.get(),
                                   static_cast<std::size_t>(g_cache.directory.location.size),
                                   g_cache.directory.location.entryCount);
-    g_cache.identity = identity;
-    g_cache.filled = true;
   }
   return LookUpMemberIn(archive, g_cache.directory, wanted, member);
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -41,7 +42,8 @@ bool MemberPathForms::Convert(const char* memberPath) {
   if (widened != Conversion::kDone) return widened != Conversion::kOutOfMemory;
   if (Narrow(CP_UTF8, wide.get(), &utf8_) == Conversion::kOutOfMemory) return false;
   if (Narrow(CP_OEMCP, wide.get(), &oem_) == Conversion::kOutOfMemory) return false;
-  wanted_.utf8 = utf8_.get();
-  wanted_.oem = oem_.get();
+  // Most paths have the same bytes in every form: then compared once.
+  wanted_.utf8 = utf8_ && std::strcmp(utf8_.get(), memberPath) == 0 ? memberPath : utf8_.get();
+  wanted_.oem = oem_ && std::strcmp(oem_.get(), memberPath) == 0 ? memberPath : oem_.get();
   return true;
 }

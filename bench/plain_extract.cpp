@@ -1,15 +1,18 @@
-#include "zlib_extract.h"
+#include "plain_extract.h"
 
 #include <windows.h>
 #include <zlib.h>
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
 
-constexpr DWORD kChunkSize = 64 * 1024;
+// As the library reads and inflates.
+constexpr DWORD kInputChunkSize = 256 * 1024;
+constexpr DWORD kOutputChunkSize = 64 * 1024;
 
 std::uint32_t Le32(const unsigned char* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -24,6 +27,7 @@ bool ReadAt(HANDLE file, std::uint32_t offset, void* buffer, DWORD length) {
 
 struct Member {
   std::uint16_t method;
+  std::uint16_t dosTime, dosDate;
   std::uint32_t crc, compressedSize, dataOffset;
 };
 
@@ -46,8 +50,8 @@ bool FindMember(HANDLE archive, const char* name, Member* member) {
     if (length == nameLength && std::memcmp(entry + 46, name, length) == 0) {
       unsigned char local[30];
       if (!ReadAt(archive, Le32(entry + 42), local, sizeof local)) return false;
-      *member = {Le16(entry + 10), Le32(entry + 16), Le32(entry + 20),
-                 Le32(entry + 42) + 30 + Le16(local + 26) + Le16(local + 28)};
+      *member = {Le16(entry + 10), Le16(entry + 12), Le16(entry + 14),
+                 Le32(entry + 16), Le32(entry + 20), Le32(entry + 42) + 30 + Le16(local + 26) + Le16(local + 28)};
       return true;
     }
     at += 46 + length + Le16(entry + 30) + Le16(entry + 32);
@@ -56,7 +60,7 @@ bool FindMember(HANDLE archive, const char* name, Member* member) {
 }
 
 bool CopyData(HANDLE archive, const Member& member, HANDLE output) {
-  std::vector<unsigned char> input(kChunkSize), inflated(kChunkSize);
+  std::vector<unsigned char> input(kInputChunkSize), inflated(kOutputChunkSize);
   if (SetFilePointer(archive, static_cast<LONG>(member.dataOffset), nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
     return false;
   }
@@ -68,7 +72,7 @@ bool CopyData(HANDLE archive, const Member& member, HANDLE output) {
   for (std::uint32_t remaining = member.compressedSize; ok && status != Z_STREAM_END;) {
     DWORD read = 0;
     if (member.method != 8 || stream.avail_in == 0) {
-      const DWORD length = remaining < kChunkSize ? remaining : kChunkSize;
+      const DWORD length = remaining < kInputChunkSize ? remaining : kInputChunkSize;
       if (length == 0) break;
       ok = ReadFile(archive, input.data(), length, &read, nullptr) && read == length;
       remaining -= length;
@@ -83,29 +87,43 @@ bool CopyData(HANDLE archive, const Member& member, HANDLE output) {
       continue;
     }
     stream.next_out = inflated.data();
-    stream.avail_out = kChunkSize;
+    stream.avail_out = kOutputChunkSize;
     status = inflate(&stream, Z_NO_FLUSH);
-    const DWORD length = kChunkSize - stream.avail_out;
+    const DWORD length = kOutputChunkSize - stream.avail_out;
     crc = crc32(crc, inflated.data(), length);
     ok = ok && (status == Z_OK || status == Z_STREAM_END) &&
-         WriteFile(output, inflated.data(), length, &written, nullptr);
+         (length == 0 || WriteFile(output, inflated.data(), length, &written, nullptr));
   }
   if (member.method == 8) inflateEnd(&stream);
   return ok && crc == member.crc;
 }
 
+// The DOS time read as local time, as the library reads a member without a finer one.
+void SetDosTime(HANDLE output, const Member& member) {
+  FILETIME local, universal;
+  if (DosDateTimeToFileTime(member.dosDate, member.dosTime, &local) && LocalFileTimeToFileTime(&local, &universal)) {
+    SetFileTime(output, nullptr, nullptr, &universal);
+  }
+}
+
 }  // namespace
 
-bool ExtractWithZlib(const char* archivePath, const char* memberName, const char* outputPath) {
+bool ExtractPlainly(const char* archivePath, const char* memberName, const char* outputPath) {
   HANDLE archive = CreateFileA(archivePath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (archive == INVALID_HANDLE_VALUE) return false;
   Member member;
   bool ok = FindMember(archive, memberName, &member);
   if (ok) {
-    HANDLE output = CreateFileA(outputPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ok = output != INVALID_HANDLE_VALUE && CopyData(archive, member, output);
-    if (output != INVALID_HANDLE_VALUE) CloseHandle(output);
+    const std::string temporary = std::string(outputPath) + ".new";
+    HANDLE output =
+        CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const bool created = output != INVALID_HANDLE_VALUE;
+    ok = created && CopyData(archive, member, output);
+    if (ok) SetDosTime(output, member);
+    if (created) CloseHandle(output);
+    ok = ok && MoveFileExA(temporary.c_str(), outputPath, MOVEFILE_REPLACE_EXISTING);
+    if (created && !ok) DeleteFileA(temporary.c_str());
   }
   CloseHandle(archive);
   return ok;

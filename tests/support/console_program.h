@@ -1,4 +1,4 @@
-// netprinter.exe run as a child process of the test, with its output and
+// A Windows program run as a child process of the test, with its output and
 // error output captured.
 #pragma once
 
