@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kCouldNotRun = 3;
-
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
@@ -29,20 +27,20 @@ int main(int argc, char** argv) {
   std::string problem;
   if (!ParseCommandLine(arguments, &request, &problem)) {
     std::fprintf(stderr, "meravint-check: %s\n%s", problem.c_str(), kUsage);
-    return kCouldNotRun;
+    return kExitCouldNotRun;
   }
   if (request.help) {
     std::fputs(kUsage, stdout);
-    return 0;
+    return kExitClean;
   }
   MediumReport report;
   if (!CheckMedium(request, &report, &problem)) {
     std::fprintf(stderr, "meravint-check: %s\n", problem.c_str());
-    return kCouldNotRun;
+    return kExitCouldNotRun;
   }
   if (!request.htmlFile.empty() && !WriteWholeFile(request.htmlFile, FormatReportHtml(report))) {
     std::fprintf(stderr, "meravint-check: cannot write the page %s\n", request.htmlFile.c_str());
-    return kCouldNotRun;
+    return kExitCouldNotRun;
   }
   const std::string text = request.json ? FormatReportJson(report) : FormatReportText(report);
   std::fwrite(text.data(), 1, text.size(), stdout);

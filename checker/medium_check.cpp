@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <memory>
 
 #include "archive_names.h"
 #include "command_lookup.h"
@@ -16,6 +15,7 @@
 #include "result_words.h"
 #include "script_file_check.h"
 #include "script_reads.h"
+#include "shown_prompt.h"
 #include "text.h"
 #include "unzip_command_filling.h"
 #include "unzip_results.h"
@@ -32,33 +32,26 @@ const char kWindowsStandIn[] = "C:\\WINDOWS";
 bool ReadWholeValue(const std::string& scriptPath, const std::string& section, const std::string& key,
                     std::string* value) {
   ReadBuffer buffer;
-  const bool whole = ReadValue(buffer, section.c_str(), key.c_str(), scriptPath.c_str());
+  const bool whole = ReadScriptValue(buffer, section.c_str(), key.c_str(), scriptPath.c_str());
   *value = buffer.text();
   return whole;
 }
 
-std::vector<std::string> SectionNames(const std::string& scriptPath) {
-  for (DWORD capacity = 4096;; capacity *= 2) {
-    std::unique_ptr<char[]> names(new char[capacity]);
-    const DWORD length = GetPrivateProfileSectionNamesA(names.get(), capacity, scriptPath.c_str());
-    if (length + 2 >= capacity && capacity < (1u << 24)) continue;
-    std::vector<std::string> sections;
-    for (DWORD at = 0; at < length && names[at] != '\0'; at += lstrlenA(names.get() + at) + 1) {
-      sections.emplace_back(names.get() + at);
-    }
-    return sections;
+// The whole names of a list read, keys as the localiser walks them.
+std::vector<std::string> NamesOf(const char* list, std::size_t length) {
+  std::vector<std::string> names;
+  std::size_t position = 0;
+  while (const char* name = KeyAt(list, length, position)) {
+    names.emplace_back(name);
+    position += names.back().size() + 1;
   }
+  return names;
 }
 
-// The section's keys as the localiser walks them.
-std::vector<std::string> KeysOf(const char* keyList, std::size_t length) {
-  std::vector<std::string> keys;
-  std::size_t position = 0;
-  while (const char* key = KeyAt(keyList, length, position)) {
-    keys.emplace_back(key);
-    position += keys.back().size() + 1;
-  }
-  return keys;
+std::vector<std::string> SectionNames(const std::string& scriptPath) {
+  ReadBuffer names;
+  const std::size_t length = ReadSectionNames(names, scriptPath.c_str());
+  return NamesOf(names.text(), length);
 }
 
 bool SameText(const std::string& a, const std::string& b) { return EqualsIgnoringCase(a.c_str(), b.c_str()); }
@@ -124,7 +117,7 @@ class MediumAnswers final : public AttemptAnswers {
       : request_(request), scriptPath_(scriptPath), section_(section), run_(run) {}
 
   bool ReadValue(const char* key, char** value, std::size_t* size) override {
-    const bool whole = ::ReadValue(value_, section_.c_str(), key, scriptPath_.c_str());
+    const bool whole = ReadScriptValue(value_, section_.c_str(), key, scriptPath_.c_str());
     *value = value_.text();
     *size = value_.size();
     return whole;
@@ -133,7 +126,6 @@ class MediumAnswers final : public AttemptAnswers {
   bool ArchiveExists(const char* archivePath) override { return FileExists(archivePath); }
 
   int Extract(const Attempt& attempt) override {
-    NoteKeyword(attempt.entry->destinationKeyword);
     UnzipCommand command;
     InitUnzipCommand(command);
     PrepareUnzipCall(command, attempt.archivePath, emptyText_, attempt.memberPath, attempt.destinationFolder);
@@ -141,11 +133,12 @@ class MediumAnswers final : public AttemptAnswers {
     LocatedMember member;
     char outputPath[kOutputPathCapacity];
     int result = DunzipResultOf(LookUpCommand(&command, archive, &member, outputPath));
-    if (result == kExtracted && DestinationGiven() && !IsFolder(attempt.destinationFolder)) result = kWriteFailed;
+    const bool destinationGiven = DestinationGiven(*attempt.destination);
+    if (result == kExtracted && destinationGiven && !IsFolder(attempt.destinationFolder)) result = kWriteFailed;
     current_.attempts.push_back({attempt.archivePath, attempt.memberPath, attempt.destinationFolder, result});
     current_.archivePath = attempt.archivePath;
     current_.memberPath = attempt.memberPath;
-    current_.destinationFolder = DestinationGiven() ? attempt.destinationFolder : "";
+    current_.destinationFolder = destinationGiven ? attempt.destinationFolder : "";
     current_.source = attempt.fallbackFolder       ? FileSource::kFallbackFolder
                       : attempt.alternativeArchive ? FileSource::kAlternativeArchive
                                                    : FileSource::kLanguageCopy;
@@ -153,21 +146,14 @@ class MediumAnswers final : public AttemptAnswers {
   }
 
   bool AskForDisk(const char* label, const Attempt& attempt) override {
-    current_.promptText = std::string("Please insert ") + label + " in source drive";
-    current_.promptCaption = std::string(attempt.archivePath) + ":" + attempt.memberPath;
+    current_.promptText = ShownPromptText(label);
+    current_.promptCaption = ShownPromptCaption(attempt.archivePath, attempt.memberPath);
     return false;
   }
 
   void KeyDone(const char* key, const KeyOutcome& outcome) override {
-    // The keys skipped before the destination is worked out change nothing.
-    if (outcome.skip == KeySkip::kNone || outcome.skip == KeySkip::kArchivePathTooLong ||
-        outcome.skip == KeySkip::kMemberPathTooLong) {
-      ReadBuffer value;
-      ::ReadValue(value, section_.c_str(), key, scriptPath_.c_str());
-      NoteKeyword(SplitFileEntry(value.text(), value.size()).destinationKeyword);
-    }
     current_.key = key;
-    current_.keyword = keyword_;
+    current_.keyword = outcome.destination->keyword;
     current_.result = outcome.lastResult;
     switch (outcome.end) {
       case KeyEnd::kCancelled:
@@ -190,14 +176,10 @@ class MediumAnswers final : public AttemptAnswers {
   }
 
  private:
-  void NoteKeyword(const char* keyword) {
-    if (IsDestinationKeyword(keyword)) keyword_ = keyword;
-  }
-
-  // Whether the folder the current keyword names is a real one of the request.
-  bool DestinationGiven() const {
-    if (keyword_ == "INSTALLDIR") return request_.installationFolderGiven;
-    if (keyword_ == "WINDOWSDIR") return request_.windowsFolderGiven;
+  // Whether the folder the rule starts from is a real one of the request.
+  bool DestinationGiven(const DestinationRule& destination) const {
+    if (destination.base == &FolderSet::installationFolder) return request_.installationFolderGiven;
+    if (destination.base == &FolderSet::windowsFolder) return request_.windowsFolderGiven;
     return request_.systemFolderGiven;
   }
 
@@ -205,10 +187,9 @@ class MediumAnswers final : public AttemptAnswers {
   const std::string& scriptPath_;
   const std::string& section_;
   LanguageRun* run_;
-  std::string keyword_ = "INSTALLDIR";
   KeyReport current_;
   ReadBuffer value_;
-  char emptyText_[256] = "";
+  char emptyText_[kEmptyTextCapacity] = "";
 };
 
 std::string CancelEnds(std::size_t unreached) {
@@ -253,7 +234,7 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
   SectionReport sectionReport{section, {}};
   ReadBuffer keyList;
   const std::size_t keyListLength = ReadKeyList(keyList, section.c_str(), scriptPath.c_str());
-  const std::vector<std::string> keys = KeysOf(keyList.text(), keyListLength);
+  const std::vector<std::string> keys = NamesOf(keyList.text(), keyListLength);
   if (keys.empty()) {
     report->findings.push_back(
         {Grade::kError, section, "", "", "the section is not in the script or has no keys: nothing is installed"});
@@ -279,8 +260,7 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
     entryText.push_back('\0');
     const FileEntry entry = SplitFileEntry(entryText.data(), entryText.size());
     const std::string alternative = JoinedPath(request.archiveFolder, entry.alternativeArchiveName);
-    if (entry.alternativeArchiveName[0] != '\0' && !Equals(entry.alternativeArchiveName, "NULL") &&
-        !alternative.empty() && FileExists(alternative.c_str())) {
+    if (NamesAlternativeArchive(entry) && !alternative.empty() && FileExists(alternative.c_str())) {
       report->findings.push_back({Grade::kWarning, section, keys[i], "",
                                   std::string("the alternative archive ") + entry.alternativeArchiveName +
                                       " is in the archive folder: it serves every attempt, so members only in " +
@@ -316,9 +296,9 @@ std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::s
   for (const std::string& section : sections) {
     ReadBuffer keyList;
     const std::size_t keyListLength = ReadKeyList(keyList, section.c_str(), scriptPath.c_str());
-    for (const std::string& key : KeysOf(keyList.text(), keyListLength)) {
+    for (const std::string& key : NamesOf(keyList.text(), keyListLength)) {
       ReadBuffer value;
-      ReadValue(value, section.c_str(), key.c_str(), scriptPath.c_str());
+      ReadScriptValue(value, section.c_str(), key.c_str(), scriptPath.c_str());
       const FileEntry entry = SplitFileEntry(value.text(), value.size());
       for (const char* name : {entry.archiveName, entry.alternativeArchiveName}) {
         const std::string path = JoinedPath(request.archiveFolder, name);
@@ -333,7 +313,7 @@ std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::s
 }  // namespace
 
 bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string* problem) {
-  char scriptPath[256];
+  char scriptPath[kFieldCapacity];
   if (!JoinPath(scriptPath, request.scriptFolder.c_str(), "MERAVINT.INI")) {
     *problem = "the script folder " + request.scriptFolder + " is too long for the localiser";
     return false;

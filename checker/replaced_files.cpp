@@ -2,17 +2,19 @@
 
 #include <windows.h>
 
+#include "attempt_paths.h"
 #include "member_name.h"
 
 namespace {
 
 // Where the folder lies, for the folders other programs share.
 std::string FolderNote(const std::string& keyword) {
-  if (keyword == "SYSTEMDIR") return " in the System folder, where Windows and other programs keep their own files";
-  if (keyword == "WINDOWSDIR") return " in the Windows folder, where Windows and other programs keep their own files";
-  if (keyword == "NT40DRIVERSDIR" || keyword == "95DRIVERSDIR")
-    return " in a printer-driver folder of the System folder";
-  return "";
+  const DestinationRule* rule = FindDestinationRule(keyword.c_str());
+  if (rule == nullptr || rule->base == &FolderSet::installationFolder) return "";
+  if (rule->subFolder != nullptr) return " in a printer-driver folder of the System folder";
+  return rule->base == &FolderSet::systemFolder
+             ? " in the System folder, where Windows and other programs keep their own files"
+             : " in the Windows folder, where Windows and other programs keep their own files";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "disk_prompt.h"
 #include "file_presence.h"
 #include "key_ladder.h"
 #include "script_reads.h"
@@ -12,7 +13,7 @@ namespace {
 
 UnzipCommand g_command;
 // Offset 12 of the record points here; the localiser itself never touches it.
-char g_emptyText[256];
+char g_emptyText[kEmptyTextCapacity];
 
 // The ladder's questions answered by the script, the unzip library and the user.
 class PlatformAnswers final : public AttemptAnswers {
@@ -21,7 +22,7 @@ class PlatformAnswers final : public AttemptAnswers {
       : sectionName_(sectionName), scriptPath_(scriptPath) {}
 
   bool ReadValue(const char* key, char** value, std::size_t* size) override {
-    const bool whole = ::ReadValue(value_, sectionName_, key, scriptPath_);
+    const bool whole = ReadScriptValue(value_, sectionName_, key, scriptPath_);
     *value = value_.text();
     *size = value_.size();
     return whole;
@@ -36,12 +37,12 @@ class PlatformAnswers final : public AttemptAnswers {
 
   // The disk prompt; true when the user answered OK.
   bool AskForDisk(const char* label, const Attempt& attempt) override {
-    // wsprintfA writes at most 1024 characters, so these buffers can't overflow; a
-    // very long label or member path is cut there, which only shows less.
-    char text[1025];
-    char caption[1025];
-    wsprintfA(text, "%s %s %s", "Please insert", label, "in source drive");
-    wsprintfA(caption, "%s:%s", attempt.archivePath, attempt.memberPath);
+    // wsprintfA writes no more than these buffers hold; a very long label or
+    // member path is cut there, which only shows less.
+    char text[kFormattedTextCapacity];
+    char caption[kFormattedTextCapacity];
+    wsprintfA(text, kPromptTextFormat, kPromptTextLead, label, kPromptTextTail);
+    wsprintfA(caption, kPromptCaptionFormat, attempt.archivePath, attempt.memberPath);
     return MessageBoxA(nullptr, text, caption, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK;
   }
 

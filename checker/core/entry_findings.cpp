@@ -8,7 +8,6 @@ namespace {
 const char* const kFieldNames[9] = {"archiveName",    "alternativeArchiveName", "subFolder",
                                     "fallbackFolder", "destinationKeyword",     "diskNumber",
                                     "diskLabel",      "alternativeDiskNumber",  "alternativeDiskLabel"};
-const char* const kKeywords[] = {"INSTALLDIR", "SYSTEMDIR", "WINDOWSDIR", "NT40DRIVERSDIR", "95DRIVERSDIR"};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -35,12 +34,22 @@ int CountFields(const std::string& value) {
   return count;
 }
 
+// "A, B, C": the keywords of the destination table in its order.
+std::string KeywordList() {
+  std::string list;
+  for (std::size_t i = 0; i < kDestinationRuleCount; ++i) {
+    if (i > 0) list += ", ";
+    list += kDestinationRules[i].keyword;
+  }
+  return list;
+}
+
 }  // namespace
 
 std::string IntendedKeyword(const std::string& keyword) {
   const std::string squeezed = WithoutBlanks(keyword);
-  for (const char* known : kKeywords) {
-    if (EqualsIgnoringCase(squeezed.c_str(), known)) return known;
+  for (std::size_t i = 0; i < kDestinationRuleCount; ++i) {
+    if (EqualsIgnoringCase(squeezed.c_str(), kDestinationRules[i].keyword)) return kDestinationRules[i].keyword;
   }
   return "";
 }
@@ -80,15 +89,14 @@ void FindEntryProblems(const std::string& section, const std::string& key, const
   }
 
   const std::string keyword = fields[4];
-  if (!IsDestinationKeyword(fields[4])) {
+  if (FindDestinationRule(fields[4]) == nullptr) {
     const std::string intended = IntendedKeyword(keyword);
     if (!intended.empty()) {
       add(Grade::kError, "destination keyword \"" + keyword + "\" is not " + intended +
                              " (letter case and blanks count): the file goes where the previous entry's went");
     } else {
-      add(Grade::kWarning, "destination keyword \"" + keyword +
-                               "\" is none of INSTALLDIR, SYSTEMDIR, WINDOWSDIR, NT40DRIVERSDIR, 95DRIVERSDIR: the "
-                               "file goes where the previous entry's went");
+      add(Grade::kWarning, "destination keyword \"" + keyword + "\" is none of " + KeywordList() +
+                               ": the file goes where the previous entry's went");
     }
   }
 

@@ -1,10 +1,10 @@
 #include "medium_report.h"
 
 int ExitStatusOf(const MediumReport& report) {
-  int status = 0;
+  int status = kExitClean;
   for (const Finding& finding : report.findings) {
-    if (finding.grade == Grade::kError) return 2;
-    status = 1;
+    if (finding.grade == Grade::kError) return kExitErrors;
+    status = kExitWarnings;
   }
   return status;
 }

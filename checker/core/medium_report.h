@@ -72,7 +72,13 @@ struct MediumReport {
   std::vector<Finding> findings;
 };
 
-// 0 without findings, 1 with warnings only, 2 with an error.
+// The checker's exit statuses, for build pipelines to gate on.
+constexpr int kExitClean = 0;        // no findings
+constexpr int kExitWarnings = 1;     // warnings only
+constexpr int kExitErrors = 2;       // at least one error
+constexpr int kExitCouldNotRun = 3;  // a wrong command line, no script or no archive folder
+
+// kExitClean, kExitWarnings or kExitErrors for the report's findings.
 int ExitStatusOf(const MediumReport& report);
 
 // Findings that say the same of one key in several languages become one, with

@@ -11,14 +11,6 @@ bool BuildMemberPath(char (&memberPath)[kMemberPathCapacity], const char* folder
   return AppendText(memberPath, key);
 }
 
-namespace {
-
-struct DestinationRule {
-  const char* keyword;
-  const char* FolderSet::*base;
-  const char* subFolder;  // below the base, or nullptr for the base itself
-};
-
 const DestinationRule kDestinationRules[] = {
     {"INSTALLDIR", &FolderSet::installationFolder, nullptr},
     {"SYSTEMDIR", &FolderSet::systemFolder, nullptr},
@@ -26,26 +18,23 @@ const DestinationRule kDestinationRules[] = {
     {"NT40DRIVERSDIR", &FolderSet::systemFolder, "spool\\drivers\\w32x86"},
     {"95DRIVERSDIR", &FolderSet::systemFolder, "spool\\drivers\\win40"},
 };
+const std::size_t kDestinationRuleCount = sizeof kDestinationRules / sizeof kDestinationRules[0];
 
-}  // namespace
-
-bool IsDestinationKeyword(const char* keyword) {
+const DestinationRule* FindDestinationRule(const char* keyword) {
   for (const DestinationRule& rule : kDestinationRules) {
-    if (Equals(keyword, rule.keyword)) return true;
+    if (Equals(keyword, rule.keyword)) return &rule;
   }
-  return false;
+  return nullptr;
 }
 
 DestinationUpdate UpdateDestinationFolder(char (&destinationFolder)[kDestinationCapacity], const char* keyword,
                                           const FolderSet& folders) {
-  for (const DestinationRule& rule : kDestinationRules) {
-    if (!Equals(keyword, rule.keyword)) continue;
-    char folder[kDestinationCapacity];
-    const char* base = folders.*rule.base;
-    const bool fits = rule.subFolder == nullptr ? CopyText(folder, base) : JoinPath(folder, base, rule.subFolder);
-    if (!fits) return DestinationUpdate::kTooLong;
-    CopyText(destinationFolder, folder);
-    return DestinationUpdate::kChanged;
-  }
-  return DestinationUpdate::kUnchanged;
+  const DestinationRule* rule = FindDestinationRule(keyword);
+  if (rule == nullptr) return DestinationUpdate::kUnchanged;
+  char folder[kDestinationCapacity];
+  const char* base = folders.*rule->base;
+  const bool fits = rule->subFolder == nullptr ? CopyText(folder, base) : JoinPath(folder, base, rule->subFolder);
+  if (!fits) return DestinationUpdate::kTooLong;
+  CopyText(destinationFolder, folder);
+  return DestinationUpdate::kChanged;
 }

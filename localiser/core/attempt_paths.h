@@ -26,10 +26,24 @@ struct FolderSet {
   const char* windowsFolder;
 };
 
-enum class DestinationUpdate { kUnchanged, kChanged, kTooLong };
+// One row of the destination table: the keyword, the folder of the set it
+// starts from and the sub-folder below that folder, or nullptr for the folder
+// itself.
+struct DestinationRule {
+  const char* keyword;
+  const char* FolderSet::*base;
+  const char* subFolder;
+};
 
-// True for the five keywords the destination table knows, compared exactly.
-bool IsDestinationKeyword(const char* keyword);
+// The five rows, in the table's order; the first names the installation folder,
+// where every run starts.
+extern const DestinationRule kDestinationRules[];
+extern const std::size_t kDestinationRuleCount;
+
+// The rule of the keyword, compared exactly; nullptr for none of the five.
+const DestinationRule* FindDestinationRule(const char* keyword);
+
+enum class DestinationUpdate { kUnchanged, kChanged, kTooLong };
 
 // The folder the keyword names, compared exactly; an unknown keyword leaves the
 // destination as it was.

@@ -22,12 +22,21 @@ bool BuildArchivePath(char (&archivePath)[kArchivePathCapacity], const char* arc
   return JoinPath(archivePath, archiveFolder, *alternative ? entry.alternativeArchiveName : entry.archiveName);
 }
 
-// Works on one key until the run moves past it. destinationFolder carries over
-// from key to key: an unrecognised keyword leaves it as it was.
+// Applies the entry's keyword to the destination folder and its rule; false when
+// the folder would not fit, and then both stay as they were.
+bool TakeDestination(const FileEntry& entry, const FolderSet& folders, char (&destinationFolder)[kDestinationCapacity],
+                     const DestinationRule** destination) {
+  const DestinationUpdate update = UpdateDestinationFolder(destinationFolder, entry.destinationKeyword, folders);
+  if (update == DestinationUpdate::kChanged) *destination = FindDestinationRule(entry.destinationKeyword);
+  return update != DestinationUpdate::kTooLong;
+}
+
+// Works on one key until the run moves past it. The destination folder and its
+// rule carry over from key to key: an unrecognised keyword leaves them as they were.
 KeyOutcome WalkKey(const char* key, const RunFolders& folders, char (&destinationFolder)[kDestinationCapacity],
-                   AttemptAnswers& answers) {
+                   const DestinationRule* destination, AttemptAnswers& answers) {
   KeySwitches switches{};
-  KeyOutcome outcome{KeyEnd::kAnswered, KeySkip::kNone, 0, 0};
+  KeyOutcome outcome{KeyEnd::kAnswered, KeySkip::kNone, destination, 0, 0};
   for (;;) {
     char* value = nullptr;
     std::size_t size = 0;
@@ -37,7 +46,7 @@ KeyOutcome WalkKey(const char* key, const RunFolders& folders, char (&destinatio
     // A value too long to read whole and an entry that names no archive are
     // skipped before anything of the run changes. An entry whose paths can't be
     // built whole is skipped too: a cut path would name another file.
-    Attempt attempt{&entry, nullptr, nullptr, destinationFolder, false, switches.useFallbackFolder};
+    Attempt attempt{&entry, nullptr, nullptr, destinationFolder, nullptr, false, switches.useFallbackFolder};
     char archivePath[kArchivePathCapacity];
     char memberPath[kMemberPathCapacity];
     const char* memberFolder = switches.useFallbackFolder ? entry.fallbackFolder : folders.languageCode;
@@ -45,8 +54,7 @@ KeyOutcome WalkKey(const char* key, const RunFolders& folders, char (&destinatio
       outcome.skip = KeySkip::kValueTooLong;
     } else if (entry.archiveName[0] == '\0') {
       outcome.skip = KeySkip::kNoArchiveName;
-    } else if (UpdateDestinationFolder(destinationFolder, entry.destinationKeyword, folders.destinations) ==
-               DestinationUpdate::kTooLong) {
+    } else if (!TakeDestination(entry, folders.destinations, destinationFolder, &outcome.destination)) {
       outcome.skip = KeySkip::kDestinationTooLong;
     } else if (!BuildArchivePath(archivePath, folders.archiveFolder, entry, switches, answers,
                                  &attempt.alternativeArchive)) {
@@ -54,6 +62,7 @@ KeyOutcome WalkKey(const char* key, const RunFolders& folders, char (&destinatio
     } else if (!BuildMemberPath(memberPath, memberFolder, entry.subFolder, key)) {
       outcome.skip = KeySkip::kMemberPathTooLong;
     }
+    attempt.destination = outcome.destination;
     if (outcome.skip != KeySkip::kNone) {
       outcome.end = KeyEnd::kSkipped;
       return outcome;
@@ -78,9 +87,11 @@ KeyOutcome WalkKey(const char* key, const RunFolders& folders, char (&destinatio
 RunResult WalkSection(const char* keyList, std::size_t length, const RunFolders& folders, AttemptAnswers& answers) {
   char destinationFolder[kDestinationCapacity];
   if (!CopyText(destinationFolder, folders.destinations.installationFolder)) return kSectionDone;
+  const DestinationRule* destination = &kDestinationRules[0];
   std::size_t position = 0;
   while (const char* key = KeyAt(keyList, length, position)) {
-    const KeyOutcome outcome = WalkKey(key, folders, destinationFolder, answers);
+    const KeyOutcome outcome = WalkKey(key, folders, destinationFolder, destination, answers);
+    destination = outcome.destination;
     answers.KeyDone(key, outcome);
     if (outcome.end == KeyEnd::kCancelled) return kRunCancelled;
     position += BoundedLength(key, length - position) + 1;

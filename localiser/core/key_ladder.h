@@ -23,12 +23,16 @@ struct Attempt {
   const char* archivePath;
   const char* memberPath;
   const char* destinationFolder;
-  bool alternativeArchive;  // the archive path names alternativeArchiveName
-  bool fallbackFolder;      // the member path lies under fallbackFolder
+  const DestinationRule* destination;  // the rule that named destinationFolder
+  bool alternativeArchive;             // the archive path names alternativeArchiveName
+  bool fallbackFolder;                 // the member path lies under fallbackFolder
 };
 
 // Why a key was left without a call: its value could not be read whole, it names
 // no archive, or a path would not fit whole (a cut path would name another file).
+// The first two come before the entry's keyword is worked out and a destination
+// too long leaves the folder as it was; after the others the entry's keyword is
+// in effect.
 enum class KeySkip {
   kNone,
   kValueTooLong,
@@ -47,6 +51,9 @@ enum class KeyEnd {
 struct KeyOutcome {
   KeyEnd end;
   KeySkip skip;
+  // The rule whose folder is the destination when the key ends: the one before
+  // the key unless the entry's keyword changed it. The next key starts from it.
+  const DestinationRule* destination;
   int lastResult;  // of the last call, when calls > 0
   int calls;
 };

@@ -10,9 +10,10 @@
 constexpr std::size_t kFirstReadSize = 500;
 constexpr std::size_t kReadSizeCeiling = std::size_t{1} << 20;
 
+// A list of names (the keys of a section, or the sections) or one value.
 enum class ProfileRead { kKeyList, kValue };
 
-// The platform answers size - 2 for a key list and size - 1 for a value that did
+// The platform answers size - 2 for a list and size - 1 for a value that did
 // not fit. A text that fits with exactly that length answers the same, so it
 // counts as cut too: one more read tells.
 bool ReadMayBeCut(ProfileRead read, std::size_t returned, std::size_t size);

@@ -20,6 +20,8 @@ bool ReadBuffer::Grow() {
 namespace {
 
 // Reads until the text fits or the buffer can grow no more; true when it fitted.
+// Without a section name the platform lists the sections, without a key the
+// section's keys.
 // On false the buffer holds the last, cut, read and *returned what it answered.
 bool ReadWhole(ReadBuffer& buffer, ProfileRead read, const char* sectionName, const char* key, const char* scriptPath,
                std::size_t* returned) {
@@ -40,7 +42,13 @@ std::size_t ReadKeyList(ReadBuffer& buffer, const char* sectionName, const char*
   return KeyListLength(buffer.size(), returned);
 }
 
-bool ReadValue(ReadBuffer& buffer, const char* sectionName, const char* key, const char* scriptPath) {
+std::size_t ReadSectionNames(ReadBuffer& buffer, const char* scriptPath) {
+  std::size_t returned = 0;
+  ReadWhole(buffer, ProfileRead::kKeyList, nullptr, nullptr, scriptPath, &returned);
+  return KeyListLength(buffer.size(), returned);
+}
+
+bool ReadScriptValue(ReadBuffer& buffer, const char* sectionName, const char* key, const char* scriptPath) {
   std::size_t returned = 0;
   return ReadWhole(buffer, ProfileRead::kValue, sectionName, key, scriptPath, &returned);
 }

@@ -31,5 +31,9 @@ class ReadBuffer {
 // buffer that holds whole names (see KeyAt).
 std::size_t ReadKeyList(ReadBuffer& buffer, const char* sectionName, const char* scriptPath);
 
+// Reads the script's section names, a list like the key list: the result is
+// the length of the part that holds whole names.
+std::size_t ReadSectionNames(ReadBuffer& buffer, const char* scriptPath);
+
 // Reads the key's value; false when it does not fit even at the ceiling.
-bool ReadValue(ReadBuffer& buffer, const char* sectionName, const char* key, const char* scriptPath);
+bool ReadScriptValue(ReadBuffer& buffer, const char* sectionName, const char* key, const char* scriptPath);

@@ -94,9 +94,10 @@ TEST(CheckerFindingsTest, EachSampleMediumGivesItsFindingsAndExitStatus) {
 
 TEST(CheckerCommandLineTest, ReportsEveryEntryAndExitsWithTheWorstGrade) {
   TempFolder root;
-  const SampleMedium& sample = SampleMedia()[8];  // an archive on another disk: a warning
+  const SampleMedium* sample = FindSampleMedium("an archive on another disk");  // a warning
+  ASSERT_NE(sample, nullptr);
   const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
-  LayMedium(sample.medium, folders);
+  LayMedium(sample->medium, folders);
   const std::string media = "\"" + folders.script + "\" \"" + folders.archives + "\"";
 
   const CheckerOutput text = RunChecker(root, media + " --lang DEU --install C:\\DRIVER");

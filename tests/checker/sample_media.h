@@ -31,3 +31,6 @@ struct SampleMedium {
 };
 
 const std::vector<SampleMedium>& SampleMedia();
+
+// The sample of that name, or nullptr.
+const SampleMedium* FindSampleMedium(const std::string& name);
