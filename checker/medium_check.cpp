@@ -184,7 +184,7 @@ class MediumAnswers final : public AttemptAnswers {
     const std::string archiveRead = InDrive(attempt.archivePath);
     const int result = Answer(archiveRead, attempt.memberPath, attempt.destinationFolder, destinationGiven);
     current_.attempts.push_back(
-        {attempt.archivePath, archiveRead, attempt.memberPath, attempt.destinationFolder, result});
+        {attempt.archivePath, attempt.memberPath, attempt.destinationFolder, result, archiveRead});
     current_.archivePath = attempt.archivePath;
     current_.memberPath = attempt.memberPath;
     current_.destinationFolder = destinationGiven ? attempt.destinationFolder : "";
@@ -373,7 +373,7 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
   const std::string system = request.systemFolderGiven ? request.systemFolder : kSystemStandIn;
   const std::string windows = request.windowsFolderGiven ? request.windowsFolder : kWindowsStandIn;
   for (const Language& language : languages) {
-    LanguageRun run{language.code, language.standIn, {}};
+    LanguageRun run{language.code, {}, language.standIn};
     MediumAnswers answers(request, scriptPath, section, &run);
     const RunFolders folders{
         request.archiveFolder.c_str(), language.code.c_str(), {installation.c_str(), system.c_str(), windows.c_str()}};

@@ -22,10 +22,10 @@ struct Finding {
 // foreseen for it.
 struct AttemptRecord {
   std::string archivePath;  // as the localiser names it
-  std::string archiveRead;  // the file the check read: in the folder of the disk in the drive
   std::string memberPath;
   std::string destinationFolder;
   int result;
+  std::string archiveRead = {};  // the file the check read: in the folder of the disk in the drive
 };
 
 enum class KeyFate {
@@ -73,10 +73,10 @@ struct KeyReport {
 
 struct LanguageRun {
   std::string language;  // the code the run is made with
+  std::vector<KeyReport> keys;
   // The run stands for every language that no archive has a folder for; its
   // code is one that no archive holds.
   bool standIn = false;
-  std::vector<KeyReport> keys;
 };
 
 // The run's language as findings and reports name it.
