@@ -17,6 +17,13 @@ const std::string kOverviewUtf8 =
 const std::string kOverviewAnsi =
     "\xDC"
     "bersicht.txt";
+// "Entwürfe" ("drafts"), a folder, likewise.
+const std::string kDraftsUtf8 =
+    "Entw\xC3\xBC"
+    "rfe";
+const std::string kDraftsAnsi =
+    "Entw\xFC"
+    "rfe";
 // "文書.txt" ("document"), whose characters code page 1252 lacks.
 const std::string kDocumentUtf8 = "\xE6\x96\x87\xE6\x9B\xB8.txt";
 
@@ -174,6 +181,17 @@ const std::vector<SampleMedium>& SampleMedia() {
          "SRC.ZIP holds src/ENG/HELP.TXT where the localiser asks for eng\\HELP.TXT: a folder level too many (src/) in "
          "front of the language folders"},
         {Grade::kError, "HELP.TXT", "eng, src", "not installed: in no language folder"}},
+       2},
+      {{"a folder level too many whose name is UTF-8",
+        Lines("HELP.TXT=SRC.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
+        {{"SRC.ZIP", {kDraftsUtf8 + "/ENG/HELP.TXT"}, false, true}}},
+       {{Grade::kError, "", "",
+         "SRC.ZIP holds " + kDraftsAnsi +
+             "/ENG/HELP.TXT where the localiser asks for eng\\HELP.TXT: a folder level "
+             "too many (" +
+             kDraftsAnsi + "/) in front of the language folders"},
+        // The language is the folder's name as stored.
+        {Grade::kError, "HELP.TXT", "eng, " + kDraftsUtf8, "not installed: in no language folder"}},
        2},
       {{"files that replace existing ones", kVendorScript, {kVendor}},
        {{Grade::kWarning, "ACME.DLL", "eng", "replaces the existing file "},
