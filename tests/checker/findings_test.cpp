@@ -119,6 +119,26 @@ TEST(CheckerCommandLineTest, ReportsEveryEntryAndExitsWithTheWorstGrade) {
   EXPECT_NE(json.out.find("\"exitStatus\": 1"), std::string::npos) << json.out;
 }
 
+// Findings of the whole script, from its bytes: no section, no key.
+TEST(CheckerCommandLineTest, ReportsFindingsOfTheWholeScriptWithoutASection) {
+  TempFolder root;
+  const SampleMedium* sample = FindSampleMedium("a script saved as UTF-16 big-endian");
+  ASSERT_NE(sample, nullptr);
+  const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
+  LayMedium(sample->medium, folders);
+  const std::string media = "\"" + folders.script + "\" \"" + folders.archives + "\"";
+
+  const CheckerOutput text = RunChecker(root, media);
+  EXPECT_EQ(text.exitStatus, 2u) << text.out << text.err;
+  EXPECT_NE(text.out.find("\n  error: the script is saved as UTF-16 big-endian"), std::string::npos) << text.out;
+  const CheckerOutput json = RunChecker(root, media + " --json");
+  EXPECT_EQ(json.exitStatus, 2u) << json.err;
+  EXPECT_NE(json.out.find("{\"grade\": \"error\", \"section\": null, \"key\": null, \"language\": null, \"reason\": "
+                          "\"the script is saved as UTF-16 big-endian"),
+            std::string::npos)
+      << json.out;
+}
+
 TEST(CheckerCommandLineTest, PrintsTheUsageWhenAskedAndExitsWithZero) {
   TempFolder root;
   for (const char* arguments : {"--help", "-h", "/?", "SRC ARC --help", "--lang DEU -h"}) {

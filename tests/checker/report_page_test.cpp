@@ -258,7 +258,7 @@ TEST(CheckerPageTest, EverySampleMediumsPageShowsEveryKeyLanguageAndFinding) {
     for (std::size_t s = 0; s < report.sections.size(); ++s) {
       const SectionReport& section = report.sections[s];
       std::vector<std::string> languages;
-      for (const LanguageRun& run : section.runs) languages.push_back(run.language);
+      for (const LanguageRun& run : section.runs) languages.push_back(PageText(run.language));
       const PageElement* table = page.ById("s" + std::to_string(s));
       ASSERT_NE(table, nullptr);
       EXPECT_EQ(TextsOf(page, *table, "th", "language"), languages);

@@ -20,6 +20,13 @@ const std::string kOverviewUtf8 =
 const std::string kOverviewAnsi =
     "\xDC"
     "bersicht.txt";
+// "Entwürfe" ("drafts"), a folder, likewise.
+const std::string kDraftsUtf8 =
+    "Entw\xC3\xBC"
+    "rfe";
+const std::string kDraftsAnsi =
+    "Entw\xFC"
+    "rfe";
 // "文書.txt" ("document"), whose characters code page 1252 lacks.
 const std::string kDocumentUtf8 = "\xE6\x96\x87\xE6\x9B\xB8.txt";
 
@@ -122,14 +129,14 @@ const std::vector<SampleMedium>& SampleMedia() {
         {kMain, {"BAD.ZIP", {"DEU/README.TXT"}, true}}},
        {{Grade::kError, "README.TXT", "eng, " + kOther, "the archive is damaged"}},
        2},
-      {{"16: a script saved as UTF-8, the member's name raw UTF-8 as zip on Linux stores it",
+      {{"a script saved as UTF-8, the member's name raw UTF-8 as zip on Linux stores it",
         OverviewEntry(kOverviewUtf8, "U8.ZIP"),
         {{"U8.ZIP", {"ENG/" + kOverviewUtf8}}}},
        {{Grade::kWarning, kOverviewUtf8, "",
          "the script is saved as UTF-8, but the localiser reads it in the ANSI code page (1252): the file \"" +
              kOverviewAnsi + "\" is looked for and installed as \"" + kOverviewUtf8 + "\""}},
        1},
-      {{"17: a script saved as UTF-8, the member's name flagged as UTF-8",
+      {{"a script saved as UTF-8, the member's name flagged as UTF-8",
         OverviewEntry(kOverviewUtf8, "U8.ZIP"),
         {{"U8.ZIP", {"ENG/" + kOverviewUtf8}, false, true}}},
        {{Grade::kWarning, kOverviewUtf8, "", "the file \"" + kOverviewAnsi + "\" is looked for and installed as"},
@@ -141,7 +148,7 @@ const std::vector<SampleMedium>& SampleMedia() {
          "U8.ZIP holds ENG/" + kOverviewAnsi + ", the member the entry means, but the localiser asks for ENG\\" +
              kOverviewUtf8 + ": the script is saved as UTF-8 and read in the ANSI code page"}},
        2},
-      {{"18: a UTF-8 byte-order mark in front of the first section",
+      {{"a UTF-8 byte-order mark in front of the first section",
         Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain},
         ScriptSaving::kUtf8WithMark},
@@ -149,19 +156,19 @@ const std::vector<SampleMedium>& SampleMedia() {
          "the first line reads \"\xEF\xBB\xBF[Printer]\", so the section Printer is never found and nothing of it is "
          "installed"}},
        2},
-      {{"19: a UTF-8 byte-order mark in front of a comment",
+      {{"a UTF-8 byte-order mark in front of a comment",
         "; the driver's files\r\n" + Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain},
         ScriptSaving::kUtf8WithMark},
        {{Grade::kWarning, "", "", "(harmless while it is no section header)"}},
        1},
-      {{"20: a script saved as UTF-16 LE with its mark, the member's name in the ANSI code page",
+      {{"a script saved as UTF-16 LE with its mark, the member's name in the ANSI code page",
         OverviewEntry(kOverviewUtf8, "ANSI.ZIP"),
         {{"ANSI.ZIP", {"ENG/" + kOverviewAnsi}}},
         ScriptSaving::kUtf16LittleEndian},
        {},
        0},
-      {{"21: a script saved as UTF-16 LE, a name the ANSI code page lacks",
+      {{"a script saved as UTF-16 LE, a name the ANSI code page lacks",
         OverviewEntry(kDocumentUtf8, "DOCS.ZIP"),
         {{"DOCS.ZIP", {"ENG/" + kDocumentUtf8}, false, true}},
         ScriptSaving::kUtf16LittleEndian},
@@ -173,13 +180,13 @@ const std::vector<SampleMedium>& SampleMedia() {
         {Grade::kError, "??.txt", "", "archiveName is empty"},
         {Grade::kWarning, "??.txt", "", "destination keyword \"\" is none of"}},
        2},
-      {{"22: a script saved as UTF-16 big-endian",
+      {{"a script saved as UTF-16 big-endian",
         Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain},
         ScriptSaving::kUtf16BigEndian},
        {{Grade::kError, "", "", "the script is saved as UTF-16 big-endian, whose mark Windows does not recognise"}},
        2},
-      {{"23: a folder level too many in front of the language folders",
+      {{"a folder level too many in front of the language folders",
         Lines("HELP.TXT=SRC.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {{"SRC.ZIP", {"src/ENG/HELP.TXT", "src/DEU/HELP.TXT"}}}},
        {{Grade::kError, "", "",
@@ -187,7 +194,18 @@ const std::vector<SampleMedium>& SampleMedia() {
          "front of the language folders"},
         {Grade::kError, "HELP.TXT", "eng, src, " + kOther, "not installed: in no language folder"}},
        2},
-      {{"24: files that replace existing ones", kVendorScript, {kVendor}},
+      {{"a folder level too many whose name is UTF-8",
+        Lines("HELP.TXT=SRC.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
+        {{"SRC.ZIP", {kDraftsUtf8 + "/ENG/HELP.TXT"}, false, true}}},
+       {{Grade::kError, "", "",
+         "SRC.ZIP holds " + kDraftsAnsi +
+             "/ENG/HELP.TXT where the localiser asks for eng\\HELP.TXT: a folder level "
+             "too many (" +
+             kDraftsAnsi + "/) in front of the language folders"},
+        // The language is the folder's name as stored.
+        {Grade::kError, "HELP.TXT", "eng, " + kDraftsUtf8 + ", " + kOther, "not installed: in no language folder"}},
+       2},
+      {{"files that replace existing ones", kVendorScript, {kVendor}},
        {{Grade::kWarning, "ACME.DLL", "eng, " + kOther, "replaces the existing file "},
         {Grade::kWarning, "ACMEUI.DLL", "eng, " + kOther,
          "ACMEUI.DLL in the System folder, where Windows and other programs"},
@@ -195,18 +213,18 @@ const std::vector<SampleMedium>& SampleMedia() {
          "ACME.INI in the Windows folder, where Windows and other programs"}},
        1,
        {{"DEST", "ACME.DLL", false}, {"SYS", "ACMEUI.DLL", false}, {"WIN", "acme.ini", false}}},
-      {{"25: a read-only file that would be replaced", kVendorScript, {kVendor}},
+      {{"a read-only file that would be replaced", kVendorScript, {kVendor}},
        {{Grade::kError, "ACMEUI.DLL", "eng, " + kOther,
          "in the System folder, where Windows and other programs keep their own "
          "files; it is read-only, and Windows refuses to replace a read-only file"}},
        2,
        {{"SYS", "ACMEUI.DLL", true}}},
-      {{"26: a script in the ANSI code page, the member's name raw UTF-8 as zip on Linux stores it",
+      {{"a script in the ANSI code page, the member's name raw UTF-8 as zip on Linux stores it",
         OverviewEntry(kOverviewAnsi, "U8.ZIP"),
         {{"U8.ZIP", {"ENG/" + kOverviewUtf8}}}},
        {},
        0},
-      {{"27: a script saved as UTF-8, a name the ANSI code page lacks",
+      {{"a script saved as UTF-8, a name the ANSI code page lacks",
         OverviewEntry(kDocumentUtf8, "DOCS.ZIP"),
         {{"DOCS.ZIP", {"ENG/" + kDocumentUtf8}, false, true}}},
        {{Grade::kWarning, kDocumentUtf8, "", "the file \"??.txt\" is looked for and installed as"},
@@ -218,7 +236,7 @@ const std::vector<SampleMedium>& SampleMedia() {
          "DOCS.ZIP holds ENG/??.txt, the member the entry means, but the localiser asks for ENG\\" + kDocumentUtf8 +
              ": the name has characters the ANSI code page (1252) lacks"}},
        2},
-      {{"28: the member's name stored decomposed, as macOS stores it",
+      {{"the member's name stored decomposed, as macOS stores it",
         OverviewEntry(kOverviewAnsi, "MAC.ZIP"),
         {{"MAC.ZIP",
           {"ENG/U\xCC\x88"
