@@ -19,10 +19,12 @@ std::string MemberContent(const std::string& archiveName, const std::string& mem
 std::string ScriptBytes(const Medium& medium) {
   if (medium.saving == ScriptSaving::kAsWritten) return medium.script;
   if (medium.saving == ScriptSaving::kUtf8WithMark) return "\xEF\xBB\xBF" + medium.script;
-  std::wstring wide(medium.script.size(), L'\0');
-  wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, medium.script.data(),
-                                                           static_cast<int>(medium.script.size()), &wide[0],
-                                                           static_cast<int>(wide.size()))));
+  std::wstring wide(medium.script.size() + 1, L'\0');
+  const int length =
+      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, medium.script.data(), static_cast<int>(medium.script.size()),
+                          &wide[0], static_cast<int>(wide.size()));
+  if (length == 0 && !medium.script.empty()) ADD_FAILURE() << "the script of " << medium.name << " is no UTF-8 text";
+  wide.resize(static_cast<std::size_t>(length));
   const bool bigEndian = medium.saving == ScriptSaving::kUtf16BigEndian;
   std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
   for (const wchar_t unit : wide) {
