@@ -15,14 +15,17 @@ namespace {
 
 std::string ArchiveName(const std::string& archivePath) { return archivePath.substr(archivePath.rfind('\\') + 1); }
 
-// The name as the report shows it, in the ANSI code page.
-std::string Shown(const StoredName& stored) {
+// The first length bytes of the name as the report shows them, in the ANSI
+// code page.
+std::string Shown(const StoredName& stored, std::size_t length) {
   const ComparedName name = NameComparedBy(stored);
-  std::string text(reinterpret_cast<const char*>(name.bytes), name.length);
+  const std::string text(reinterpret_cast<const char*>(name.bytes), length);
   std::string ansi;
   if (name.utf8Form) AnsiOfUtf8(text, &ansi);
   return name.utf8Form ? ansi : text;
 }
+
+std::string Shown(const StoredName& stored) { return Shown(stored, NameComparedBy(stored).length); }
 
 // Each archive's names read once.
 class Archives {
@@ -50,7 +53,7 @@ void FindFolderLevel(const std::string& section, const AttemptRecord& attempt, c
     const std::size_t inFront = FoldersInFront(stored, wanted);
     if (inFront == 0) continue;
     const std::string name = Shown(stored);
-    const std::string level = name.substr(0, inFront);
+    const std::string level = Shown(stored, inFront);
     const std::string archiveName = ArchiveName(attempt.archivePath);
     if (std::find(told->begin(), told->end(), archiveName + "|" + level) != told->end()) return;
     told->push_back(archiveName + "|" + level);
@@ -131,13 +134,14 @@ void FindMemberNameMisses(const SectionReport& section, std::vector<Finding>* fi
       bool encodingTold = false;
       for (const AttemptRecord& attempt : key.attempts) {
         if (attempt.result != kMemberNotInArchive) continue;
-        const ArchiveNames* archive = archives.Of(attempt.archivePath);
+        const ArchiveNames* archive = archives.Of(attempt.archiveRead);
         MemberPathForms forms;
         if (archive == nullptr || !forms.Convert(attempt.memberPath.c_str())) continue;
         FindFolderLevel(section.name, attempt, *archive, forms.wanted(), &levelsTold, findings);
         // The first miss of a key tells the cure; the later ones repeat it.
-        encodingTold = encodingTold || FindEncodingMiss(section.name, key, run.language, attempt, *archive, findings) ||
-                       FindDecomposedName(section.name, key, run.language, attempt, *archive, forms.wanted(), findings);
+        encodingTold =
+            encodingTold || FindEncodingMiss(section.name, key, LanguageName(run), attempt, *archive, findings) ||
+            FindDecomposedName(section.name, key, LanguageName(run), attempt, *archive, forms.wanted(), findings);
       }
     }
   }

@@ -38,13 +38,6 @@ bool AnsiOfUtf8(const std::string& utf8, std::string* ansi) {
   return Widen(CP_ACP, 0, *ansi, &back) && back == wide;
 }
 
-bool Utf8OfAnsi(const std::string& ansi, std::string* utf8) {
-  std::wstring wide;
-  if (!Widen(CP_ACP, MB_ERR_INVALID_CHARS, ansi, &wide)) return false;
-  *utf8 = Narrowed(CP_UTF8, wide);
-  return true;
-}
-
 unsigned AnsiCodePageNumber() { return GetACP(); }
 
 bool ComposedUtf8(const std::string& utf8, std::string* composed) {

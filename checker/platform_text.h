@@ -10,10 +10,6 @@
 // when that text does not convert back to the same characters.
 bool AnsiOfUtf8(const std::string& utf8, std::string* ansi);
 
-// The ANSI text in UTF-8, exactly; false when a byte is no character of the
-// code page.
-bool Utf8OfAnsi(const std::string& ansi, std::string* utf8);
-
 // The number of the ANSI code page (1252 on Western European Windows).
 unsigned AnsiCodePageNumber();
 

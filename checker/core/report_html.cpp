@@ -146,7 +146,7 @@ std::string PlaceOf(const MediumReport& report, const Finding& finding, std::siz
   const std::vector<std::string> listed = ListedLanguages(finding.language);
   for (const std::string& language : listed) {
     std::size_t l = 0;
-    while (l < section.runs.size() && section.runs[l].language != language) ++l;
+    while (l < section.runs.size() && LanguageName(section.runs[l]) != language) ++l;
     if (!languages.empty()) languages += ", ";
     if (l == section.runs.size() || rows.empty()) {
       languages += HtmlText(language);
@@ -291,7 +291,7 @@ std::string CellHtml(const MediumReport& report, const Placement& placement, con
                      const KeyReport& key, const std::string& id, const std::string& cancelledAt) {
   const OutcomeLook& look = LookOf(CellOutcomeOf(key));
   const std::vector<std::size_t>* numbers = NumbersAt(placement, id);
-  const std::string title = key.key + " in " + run.language + ": " + OutcomeText(report, key, cancelledAt);
+  const std::string title = key.key + " in " + LanguageName(run) + ": " + OutcomeText(report, key, cancelledAt);
   return "<td id=\"" + id + "\" class=\"cell " + look.name + (numbers ? " marked" : "") + "\" title=\"" +
          HtmlText(title + FindingsNote(numbers)) + "\">" + MarkedSymbol(numbers, look.symbol) + "</td>";
 }
@@ -322,9 +322,9 @@ std::string SectionHtml(const MediumReport& report, const Placement& placement, 
 
   html += "<div class=\"matrix\"><table>\n<thead><tr><th class=\"key\" scope=\"col\">key \\ language</th>";
   for (std::size_t l = 0; l < section.runs.size(); ++l) {
-    const std::string& language = section.runs[l].language;
-    html += "<th class=\"language\" scope=\"col\" title=\"language " + HtmlText(language) + "\"><span>" +
-            HtmlText(language) + "</span></th>";
+    const LanguageRun& run = section.runs[l];
+    html += "<th class=\"language\" scope=\"col\" title=\"language " + HtmlText(LanguageName(run)) + "\"><span>" +
+            HtmlText(run.language) + "</span></th>";
   }
   html += "</tr></thead>\n<tbody>\n";
   std::vector<std::string> cancelledAt(section.runs.size());
@@ -377,7 +377,7 @@ std::string FindingsHtml(const Placement& placement) {
 CellOutcome CellOutcomeOf(const KeyReport& key) {
   switch (key.fate) {
     case KeyFate::kInstalled:
-      if (!key.promptText.empty()) return CellOutcome::kAfterDiskPrompt;
+      if (!key.prompts.empty()) return CellOutcome::kAfterDiskPrompt;
       switch (key.source) {
         case FileSource::kLanguageCopy:
           return CellOutcome::kLanguageCopy;

@@ -43,27 +43,42 @@ struct ScriptLine {
   std::string value;
 };
 
+// A section header or a key line; false for a comment, a blank line or other
+// text, which the profile functions pass over.
+bool ParseLine(const std::string& text, ScriptLine* line) {
+  line->text = text;
+  const std::string trimmed = Trimmed(text);
+  const std::size_t close = trimmed.find(']');
+  if (!trimmed.empty() && trimmed[0] == '[' && close != std::string::npos) {
+    line->header = true;
+    line->section = Trimmed(trimmed.substr(1, close - 1));
+    return true;
+  }
+  const std::size_t equals = trimmed.find('=');
+  if (trimmed.empty() || trimmed[0] == ';' || equals == std::string::npos) return false;
+  line->key = Trimmed(trimmed.substr(0, equals));
+  line->value = Trimmed(trimmed.substr(equals + 1));
+  return true;
+}
+
+// The headers and the key lines inside a section.
 std::vector<ScriptLine> LinesOf(const std::string& text) {
   std::vector<ScriptLine> lines;
   std::string section;
+  bool inSection = false;
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = text.find('\n', at);
     if (end == std::string::npos) end = text.size();
-    ScriptLine line;
-    line.text = text.substr(at, end - at);
-    if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
+    std::string lineText = text.substr(at, end - at);
+    if (!lineText.empty() && lineText.back() == '\r') lineText.pop_back();
     at = end + 1;
-    const std::string trimmed = Trimmed(line.text);
-    const std::size_t close = trimmed.find(']');
-    if (!trimmed.empty() && trimmed[0] == '[' && close != std::string::npos) {
-      section = Trimmed(trimmed.substr(1, close - 1));
-      line.header = true;
-    } else if (trimmed.empty() || trimmed[0] == ';' || trimmed.find('=') == std::string::npos) {
-      continue;
-    } else {
-      line.key = Trimmed(trimmed.substr(0, trimmed.find('=')));
-      line.value = Trimmed(trimmed.substr(trimmed.find('=') + 1));
+    ScriptLine line;
+    if (!ParseLine(lineText, &line)) continue;
+    if (line.header) {
+      section = line.section;
+      inSection = true;
     }
+    if (!inSection) continue;
     line.section = section;
     lines.push_back(line);
   }
@@ -109,9 +124,8 @@ void FindNamesBeyondCodePage(const std::string& text, const AnsiCodePage& codePa
   for (const ScriptLine& line : LinesOf(text)) {
     std::string read;
     const bool same = codePage.fromUtf8(line.text, &read);
-    const std::vector<ScriptLine> readLines = LinesOf(read);
-    if (readLines.empty()) continue;
-    const ScriptLine& readLine = readLines.front();
+    ScriptLine readLine;
+    if (!ParseLine(read, &readLine)) continue;
     if (line.header) section = readLine.section;
     if (same) continue;
     const std::string lacks = CodePageName(codePage) + " lacks characters of ";
@@ -160,12 +174,12 @@ void FindEncodingProblems(const std::string& bytes, const AnsiCodePage& codePage
   // Windows reads the mark as the first line's first characters.
   const std::string text = bytes.substr(3);
   const std::string firstLine = bytes.substr(0, bytes.find_first_of("\r\n"));
-  const std::vector<ScriptLine> first = LinesOf(text.substr(0, text.find('\n')));
-  if (!first.empty() && first.front().header) {
-    findings->push_back({Grade::kError, first.front().section, "", "",
+  ScriptLine first;
+  if (ParseLine(firstLine.substr(3), &first) && first.header) {
+    findings->push_back({Grade::kError, first.section, "", "",
                          "the script begins with a UTF-8 byte-order mark, which Windows does not recognise: the first "
                          "line reads " +
-                             Quoted(firstLine) + ", so the section " + first.front().section +
+                             Quoted(firstLine) + ", so the section " + first.section +
                              " is never found and nothing of it is installed; " + kCure});
   } else {
     findings->push_back({Grade::kWarning, "", "", "",

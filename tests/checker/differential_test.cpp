@@ -63,6 +63,14 @@ std::vector<std::string> PredictedCallLines(const LanguageRun& run) {
   return lines;
 }
 
+// The disk's archives in the archive folder, in place of what it held.
+void InsertDisk(const std::string& diskFolder, const std::string& archiveFolder) {
+  for (const std::string& name : NamesIn(archiveFolder)) DeleteFileA((archiveFolder + "\\" + name).c_str());
+  for (const std::string& name : NamesIn(diskFolder)) {
+    ASSERT_TRUE(CopyFileA((diskFolder + "\\" + name).c_str(), (archiveFolder + "\\" + name).c_str(), FALSE));
+  }
+}
+
 // Every file the run may place, by folder.
 std::vector<std::string> DestinationFolders(const RunFolderSet& folders) {
   return {folders.installation, folders.system, folders.windows, folders.system + "\\spool\\drivers\\w32x86",
@@ -80,9 +88,7 @@ class DifferentialTest : public ::testing::Test {
     const MediumFolders mediumFolders{root.Join("SRC"), root.Join("ARC")};
     LayMedium(medium, mediumFolders);
 
-    CheckRequest request;
-    request.scriptFolder = mediumFolders.script;
-    request.archiveFolder = mediumFolders.archives;
+    CheckRequest request = RequestFor(medium, mediumFolders);
     request.languages = languages;
     const RunFolderSet folders{root.Join("DEST"), root.Join("SYS"), root.Join("WIN")};
     request.installationFolder = folders.installation;
@@ -97,10 +103,32 @@ class DifferentialTest : public ::testing::Test {
     std::string problem;
     ASSERT_TRUE(CheckMedium(request, &report, &problem)) << problem;
 
+    // The user inserts the disk a prompt asks for by its label; a prompt that
+    // comes back with that disk in the drive is cancelled.
+    const std::string firstDiskCopy = root.Join("FIRST");
+    LayArchives(medium.archives, firstDiskCopy);
+    std::vector<std::pair<std::string, std::string>> disks;
+    if (!medium.firstDisk.empty()) disks.emplace_back(medium.firstDisk, firstDiskCopy);
+    for (std::size_t i = 0; i < medium.otherDisks.size(); ++i)
+      disks.emplace_back(medium.otherDisks[i].disk, OtherDiskFolder(mediumFolders, i));
+    std::string inDrive;
+    localiser_.AnswerPrompts([&](const ShownPrompt& prompt) {
+      for (const auto& [label, folder] : disks) {
+        if (prompt.text != "Please insert " + label + " in source drive") continue;
+        if (label == inDrive) return IDCANCEL;
+        InsertDisk(folder, mediumFolders.archives);
+        inDrive = label;
+        return IDOK;
+      }
+      return IDCANCEL;
+    });
+
     for (const SectionReport& section : report.sections) {
       for (const LanguageRun& run : section.runs) {
-        SCOPED_TRACE("section " + section.name + ", language " + run.language);
+        SCOPED_TRACE("section " + section.name + ", language " + LanguageName(run));
         ScopedLanguage language(run.language.c_str());
+        InsertDisk(firstDiskCopy, mediumFolders.archives);
+        inDrive = medium.firstDisk;
         EXPECT_EQ(localiser_.Run(section.name, mediumFolders.script, mediumFolders.archives, folders), 0);
         ExpectSameRun(run, folders);
         for (const KeyReport& key : run.keys) {
@@ -119,7 +147,7 @@ class DifferentialTest : public ::testing::Test {
 
     std::vector<std::string> predictedPrompts;
     for (const KeyReport& key : run.keys) {
-      if (key.fate == KeyFate::kDiskPrompt) predictedPrompts.push_back(key.promptText + " | " + key.promptCaption);
+      for (const PromptRecord& prompt : key.prompts) predictedPrompts.push_back(prompt.text + " | " + prompt.caption);
     }
     std::vector<std::string> shownPrompts;
     for (const ShownPrompt& prompt : localiser_.prompts()) shownPrompts.push_back(prompt.text + " | " + prompt.caption);

@@ -52,9 +52,7 @@ TEST(CheckerFindingsTest, EachSampleMediumGivesItsFindingsAndExitStatus) {
     TempFolder root;
     const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
     LayMedium(sample.medium, folders);
-    CheckRequest request;
-    request.scriptFolder = folders.script;
-    request.archiveFolder = folders.archives;
+    CheckRequest request = RequestFor(sample.medium, folders);
     if (!sample.existing.empty()) GiveDestinationFolders(root, sample.existing, &request);
     MediumReport report;
     std::string problem;
@@ -119,6 +117,26 @@ TEST(CheckerCommandLineTest, ReportsEveryEntryAndExitsWithTheWorstGrade) {
   EXPECT_NE(json.out.find("\"outcome\": \"disk prompt\""), std::string::npos) << json.out;
   EXPECT_NE(json.out.find("\"text\": \"Please insert Disk 2 in source drive\""), std::string::npos) << json.out;
   EXPECT_NE(json.out.find("\"exitStatus\": 1"), std::string::npos) << json.out;
+}
+
+// Findings of the whole script, from its bytes: no section, no key.
+TEST(CheckerCommandLineTest, ReportsFindingsOfTheWholeScriptWithoutASection) {
+  TempFolder root;
+  const SampleMedium* sample = FindSampleMedium("a script saved as UTF-16 big-endian");
+  ASSERT_NE(sample, nullptr);
+  const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
+  LayMedium(sample->medium, folders);
+  const std::string media = "\"" + folders.script + "\" \"" + folders.archives + "\"";
+
+  const CheckerOutput text = RunChecker(root, media);
+  EXPECT_EQ(text.exitStatus, 2u) << text.out << text.err;
+  EXPECT_NE(text.out.find("\n  error: the script is saved as UTF-16 big-endian"), std::string::npos) << text.out;
+  const CheckerOutput json = RunChecker(root, media + " --json");
+  EXPECT_EQ(json.exitStatus, 2u) << json.err;
+  EXPECT_NE(json.out.find("{\"grade\": \"error\", \"section\": null, \"key\": null, \"language\": null, \"reason\": "
+                          "\"the script is saved as UTF-16 big-endian"),
+            std::string::npos)
+      << json.out;
 }
 
 TEST(CheckerCommandLineTest, PrintsTheUsageWhenAskedAndExitsWithZero) {

@@ -27,9 +27,7 @@ namespace {
 
 MediumReport Checked(const Medium& medium, const MediumFolders& folders) {
   LayMedium(medium, folders);
-  CheckRequest request;
-  request.scriptFolder = folders.script;
-  request.archiveFolder = folders.archives;
+  CheckRequest request = RequestFor(medium, folders);
   MediumReport report;
   std::string problem;
   EXPECT_TRUE(CheckMedium(request, &report, &problem)) << problem;
@@ -260,7 +258,7 @@ TEST(CheckerPageTest, EverySampleMediumsPageShowsEveryKeyLanguageAndFinding) {
     for (std::size_t s = 0; s < report.sections.size(); ++s) {
       const SectionReport& section = report.sections[s];
       std::vector<std::string> languages;
-      for (const LanguageRun& run : section.runs) languages.push_back(run.language);
+      for (const LanguageRun& run : section.runs) languages.push_back(PageText(run.language));
       const PageElement* table = page.ById("s" + std::to_string(s));
       ASSERT_NE(table, nullptr);
       EXPECT_EQ(TextsOf(page, *table, "th", "language"), languages);
@@ -305,7 +303,7 @@ TEST(CheckerPageTest, EverySampleMediumsPageShowsEveryKeyLanguageAndFinding) {
             if (finding.key.empty() || section.runs[l].keys[k].key != finding.key) continue;
             const std::string row = "s" + std::to_string(s) + "k" + std::to_string(k);
             if (finding.language.empty() && l == 0) marked.push_back(row);
-            if (listed.find(", " + section.runs[l].language + ", ") != std::string::npos)
+            if (listed.find(", " + LanguageName(section.runs[l]) + ", ") != std::string::npos)
               marked.push_back(row + "l" + std::to_string(l));
           }
         }

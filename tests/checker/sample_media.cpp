@@ -10,6 +10,9 @@ const MediumArchive kExtras{"EXTRAS.ZIP", {"DEU/FONTS.DAT", "ENG/FONTS.DAT"}};
 
 std::string Lines(const std::string& section) { return "[Printer]\r\n" + section; }
 
+// The stand-in for every language without a folder of its own, as findings name it.
+const std::string kOther = "any other language such as FRA";
+
 // "Übersicht.txt" as UTF-8 bytes, and in code page 1252, the tests' ANSI code page.
 const std::string kOverviewUtf8 =
     "\xC3\x9C"
@@ -17,6 +20,13 @@ const std::string kOverviewUtf8 =
 const std::string kOverviewAnsi =
     "\xDC"
     "bersicht.txt";
+// "Entwürfe" ("drafts"), a folder, likewise.
+const std::string kDraftsUtf8 =
+    "Entw\xC3\xBC"
+    "rfe";
+const std::string kDraftsAnsi =
+    "Entw\xFC"
+    "rfe";
 // "文書.txt" ("document"), whose characters code page 1252 lacks.
 const std::string kDocumentUtf8 = "\xE6\x96\x87\xE6\x9B\xB8.txt";
 
@@ -59,7 +69,10 @@ const std::vector<SampleMedium>& SampleMedia() {
       {{"null in lower case as alternative archive",
         Lines("README.TXT=MAIN.ZIP,null,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain}},
-       {{Grade::kError, "README.TXT", "", "alternativeArchiveName \"null\" is not NULL"}},
+       {{Grade::kError, "README.TXT", "", "alternativeArchiveName \"null\" is not NULL"},
+        {Grade::kWarning, "README.TXT", kOther,
+         "needs another disk: null is not in the archive folder, so the user is asked \"Please insert Disk 1 in source "
+         "drive\""}},
        2},
       {{"seven fields", Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1\r\n"), {kMain}},
        {{Grade::kWarning, "README.TXT", "", "7 fields instead of nine"}},
@@ -74,7 +87,7 @@ const std::vector<SampleMedium>& SampleMedia() {
         Lines("FONTS.DAT=DISK2.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"
               "README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain}},
-       {{Grade::kWarning, "FONTS.DAT", "eng, DEU",
+       {{Grade::kWarning, "FONTS.DAT", "eng, DEU, " + kOther,
          "DISK2.ZIP is not in the archive folder, so the user is asked \"Please insert Disk 2 in source drive\"; "
          "Cancel ends the run and 1 later key is not installed"}},
        1},
@@ -91,7 +104,8 @@ const std::vector<SampleMedium>& SampleMedia() {
       {{"an archive path longer than the localiser builds",
         Lines("README.TXT=" + std::string(240, 'A') + ".ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain}},
-       {{Grade::kError, "README.TXT", "eng", "its archive path would be longer than the localiser can build"}},
+       {{Grade::kError, "README.TXT", "eng, " + kOther,
+         "its archive path would be longer than the localiser can build"}},
        2},
       {{"a key written twice",
         Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
@@ -100,36 +114,41 @@ const std::vector<SampleMedium>& SampleMedia() {
        {{Grade::kWarning, "README.TXT", "", "the key appears 2 times"}},
        1},
       {{"a file in no folder", Lines("MISSING.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"), {kMain}},
-       {{Grade::kError, "MISSING.TXT", "eng, DEU", "not installed: in no language folder"}},
+       {{Grade::kError, "MISSING.TXT", "eng, DEU, " + kOther, "not installed: in no language folder"}},
        2},
       {{"an alternative archive in the archive folder",
         Lines("HELP.TXT=MAIN.ZIP,EXTRAS.ZIP,NULL,ENG,INSTALLDIR,1,Disk 1,2,Disk 2\r\n"),
         {kMain, kExtras}},
-       {{Grade::kWarning, "HELP.TXT", "", "the alternative archive EXTRAS.ZIP is in the archive folder"},
-        {Grade::kError, "HELP.TXT", "eng, DEU", "not installed"}},
+       {{Grade::kWarning, "HELP.TXT", "eng",
+         "the alternative archive lies in the archive folder and serves the attempt in place of MAIN.ZIP "
+         "eng\\HELP.TXT, which is never installed"},
+        {Grade::kError, "HELP.TXT", "eng, DEU, " + kOther, "not installed"}},
        2},
       {{"a damaged archive",
         Lines("README.TXT=BAD.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain, {"BAD.ZIP", {"DEU/README.TXT"}, true}}},
-       {{Grade::kError, "README.TXT", "eng", "the archive is damaged"}},
+       {{Grade::kError, "README.TXT", "eng, " + kOther, "the archive is damaged"}},
        2},
-      {{"16: a script saved as UTF-8, the member's name raw UTF-8 as zip on Linux stores it",
+      {{"a script saved as UTF-8, the member's name raw UTF-8 as zip on Linux stores it",
         OverviewEntry(kOverviewUtf8, "U8.ZIP"),
         {{"U8.ZIP", {"ENG/" + kOverviewUtf8}}}},
        {{Grade::kWarning, kOverviewUtf8, "",
          "the script is saved as UTF-8, but the localiser reads it in the ANSI code page (1252): the file \"" +
              kOverviewAnsi + "\" is looked for and installed as \"" + kOverviewUtf8 + "\""}},
        1},
-      {{"17: a script saved as UTF-8, the member's name flagged as UTF-8",
+      {{"a script saved as UTF-8, the member's name flagged as UTF-8",
         OverviewEntry(kOverviewUtf8, "U8.ZIP"),
         {{"U8.ZIP", {"ENG/" + kOverviewUtf8}, false, true}}},
        {{Grade::kWarning, kOverviewUtf8, "", "the file \"" + kOverviewAnsi + "\" is looked for and installed as"},
-        {Grade::kError, kOverviewUtf8, "eng", "not installed: in no language folder"},
+        {Grade::kError, kOverviewUtf8, "eng, " + kOther, "not installed: in no language folder"},
         {Grade::kError, kOverviewUtf8, "eng",
          "U8.ZIP holds ENG/" + kOverviewAnsi + ", the member the entry means, but the localiser asks for eng\\" +
+             kOverviewUtf8 + ": the script is saved as UTF-8 and read in the ANSI code page"},
+        {Grade::kError, kOverviewUtf8, kOther,
+         "U8.ZIP holds ENG/" + kOverviewAnsi + ", the member the entry means, but the localiser asks for ENG\\" +
              kOverviewUtf8 + ": the script is saved as UTF-8 and read in the ANSI code page"}},
        2},
-      {{"18: a UTF-8 byte-order mark in front of the first section",
+      {{"a UTF-8 byte-order mark in front of the first section",
         Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain},
         ScriptSaving::kUtf8WithMark},
@@ -137,19 +156,19 @@ const std::vector<SampleMedium>& SampleMedia() {
          "the first line reads \"\xEF\xBB\xBF[Printer]\", so the section Printer is never found and nothing of it is "
          "installed"}},
        2},
-      {{"19: a UTF-8 byte-order mark in front of a comment",
+      {{"a UTF-8 byte-order mark in front of a comment",
         "; the driver's files\r\n" + Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain},
         ScriptSaving::kUtf8WithMark},
        {{Grade::kWarning, "", "", "(harmless while it is no section header)"}},
        1},
-      {{"20: a script saved as UTF-16 LE with its mark, the member's name in the ANSI code page",
+      {{"a script saved as UTF-16 LE with its mark, the member's name in the ANSI code page",
         OverviewEntry(kOverviewUtf8, "ANSI.ZIP"),
         {{"ANSI.ZIP", {"ENG/" + kOverviewAnsi}}},
         ScriptSaving::kUtf16LittleEndian},
        {},
        0},
-      {{"21: a script saved as UTF-16 LE, a name the ANSI code page lacks",
+      {{"a script saved as UTF-16 LE, a name the ANSI code page lacks",
         OverviewEntry(kDocumentUtf8, "DOCS.ZIP"),
         {{"DOCS.ZIP", {"ENG/" + kDocumentUtf8}, false, true}},
         ScriptSaving::kUtf16LittleEndian},
@@ -161,57 +180,75 @@ const std::vector<SampleMedium>& SampleMedia() {
         {Grade::kError, "??.txt", "", "archiveName is empty"},
         {Grade::kWarning, "??.txt", "", "destination keyword \"\" is none of"}},
        2},
-      {{"22: a script saved as UTF-16 big-endian",
+      {{"a script saved as UTF-16 big-endian",
         Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain},
         ScriptSaving::kUtf16BigEndian},
        {{Grade::kError, "", "", "the script is saved as UTF-16 big-endian, whose mark Windows does not recognise"}},
        2},
-      {{"23: a folder level too many in front of the language folders",
+      {{"a folder level too many in front of the language folders",
         Lines("HELP.TXT=SRC.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {{"SRC.ZIP", {"src/ENG/HELP.TXT", "src/DEU/HELP.TXT"}}}},
        {{Grade::kError, "", "",
          "SRC.ZIP holds src/ENG/HELP.TXT where the localiser asks for eng\\HELP.TXT: a folder level too many (src/) in "
          "front of the language folders"},
-        {Grade::kError, "HELP.TXT", "eng, src", "not installed: in no language folder"}},
+        {Grade::kError, "HELP.TXT", "eng, src, " + kOther, "not installed: in no language folder"}},
        2},
-      {{"24: files that replace existing ones", kVendorScript, {kVendor}},
-       {{Grade::kWarning, "ACME.DLL", "eng", "replaces the existing file "},
-        {Grade::kWarning, "ACMEUI.DLL", "eng", "ACMEUI.DLL in the System folder, where Windows and other programs"},
-        {Grade::kWarning, "ACME.INI", "eng", "ACME.INI in the Windows folder, where Windows and other programs"}},
+      {{"a folder level too many whose name is UTF-8",
+        Lines("HELP.TXT=SRC.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
+        {{"SRC.ZIP", {kDraftsUtf8 + "/ENG/HELP.TXT"}, false, true}}},
+       {{Grade::kError, "", "",
+         "SRC.ZIP holds " + kDraftsAnsi +
+             "/ENG/HELP.TXT where the localiser asks for eng\\HELP.TXT: a folder level "
+             "too many (" +
+             kDraftsAnsi + "/) in front of the language folders"},
+        // The language is the folder's name as stored.
+        {Grade::kError, "HELP.TXT", "eng, " + kDraftsUtf8 + ", " + kOther, "not installed: in no language folder"}},
+       2},
+      {{"files that replace existing ones", kVendorScript, {kVendor}},
+       {{Grade::kWarning, "ACME.DLL", "eng, " + kOther, "replaces the existing file "},
+        {Grade::kWarning, "ACMEUI.DLL", "eng, " + kOther,
+         "ACMEUI.DLL in the System folder, where Windows and other programs"},
+        {Grade::kWarning, "ACME.INI", "eng, " + kOther,
+         "ACME.INI in the Windows folder, where Windows and other programs"}},
        1,
        {{"DEST", "ACME.DLL", false}, {"SYS", "ACMEUI.DLL", false}, {"WIN", "acme.ini", false}}},
-      {{"25: a read-only file that would be replaced", kVendorScript, {kVendor}},
-       {{Grade::kError, "ACMEUI.DLL", "eng",
+      {{"a read-only file that would be replaced", kVendorScript, {kVendor}},
+       {{Grade::kError, "ACMEUI.DLL", "eng, " + kOther,
          "in the System folder, where Windows and other programs keep their own "
          "files; it is read-only, and Windows refuses to replace a read-only file"}},
        2,
        {{"SYS", "ACMEUI.DLL", true}}},
-      {{"26: a script in the ANSI code page, the member's name raw UTF-8 as zip on Linux stores it",
+      {{"a script in the ANSI code page, the member's name raw UTF-8 as zip on Linux stores it",
         OverviewEntry(kOverviewAnsi, "U8.ZIP"),
         {{"U8.ZIP", {"ENG/" + kOverviewUtf8}}}},
        {},
        0},
-      {{"27: a script saved as UTF-8, a name the ANSI code page lacks",
+      {{"a script saved as UTF-8, a name the ANSI code page lacks",
         OverviewEntry(kDocumentUtf8, "DOCS.ZIP"),
         {{"DOCS.ZIP", {"ENG/" + kDocumentUtf8}, false, true}}},
        {{Grade::kWarning, kDocumentUtf8, "", "the file \"??.txt\" is looked for and installed as"},
-        {Grade::kError, kDocumentUtf8, "eng", "not installed: in no language folder"},
+        {Grade::kError, kDocumentUtf8, "eng, " + kOther, "not installed: in no language folder"},
         {Grade::kError, kDocumentUtf8, "eng",
          "DOCS.ZIP holds ENG/??.txt, the member the entry means, but the localiser asks for eng\\" + kDocumentUtf8 +
-             ": the name has characters the ANSI code page (1252) lacks, so no script can ask for it there"}},
+             ": the name has characters the ANSI code page (1252) lacks, so no script can ask for it there"},
+        {Grade::kError, kDocumentUtf8, kOther,
+         "DOCS.ZIP holds ENG/??.txt, the member the entry means, but the localiser asks for ENG\\" + kDocumentUtf8 +
+             ": the name has characters the ANSI code page (1252) lacks"}},
        2},
-      {{"28: the member's name stored decomposed, as macOS stores it",
+      {{"the member's name stored decomposed, as macOS stores it",
         OverviewEntry(kOverviewAnsi, "MAC.ZIP"),
         {{"MAC.ZIP",
           {"ENG/U\xCC\x88"
            "bersicht.txt"}}}},
-       {{Grade::kError, kOverviewAnsi, "eng", "not installed: in no language folder"},
+       {{Grade::kError, kOverviewAnsi, "eng, " + kOther, "not installed: in no language folder"},
         {Grade::kError, kOverviewAnsi, "eng",
          "MAC.ZIP holds ENG/" + kOverviewAnsi +
              " with its letters stored decomposed (a base letter and a combining mark, as macOS stores names), which "
              "the localiser's path eng\\" +
-             kOverviewAnsi + " never matches"}},
+             kOverviewAnsi + " never matches"},
+        {Grade::kError, kOverviewAnsi, kOther,
+         "MAC.ZIP holds ENG/" + kOverviewAnsi + " with its letters stored decomposed"}},
        2},
   };
   return media;

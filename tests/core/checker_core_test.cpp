@@ -137,33 +137,37 @@ TEST(CheckerScriptEncodingTest, FindsWhatWindowsMakesOfTheBytes) {
          "the value \"A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disque \xE9t\xE9\" reads \"A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,"
          "Disque \xC3\xA9t\xC3\xA9\""}}},
       /* 3 */
+      {"UTF-8 key in front of every section, which the profile functions pass over",
+       std::string(kOverviewUtf8) + "=A.ZIP\r\n[Printer]\r\nA.TXT=A.ZIP\r\n",
+       {}},
+      /* 4 */
       {"UTF-8 mark in front of the first section",
        "\xEF\xBB\xBF[Printer]\r\nA.TXT=A.ZIP\r\n",
        {{Grade::kError, "Printer", "", "",
          "the first line reads \"\xEF\xBB\xBF[Printer]\", so the section Printer is never found and nothing of it is "
          "installed"}}},
-      /* 4 */
+      /* 5 */
       {"UTF-8 mark in front of blanks and the first section",
        "\xEF\xBB\xBF  [Printer]  \nA.TXT=A.ZIP\n",
        {{Grade::kError, "Printer", "", "", "the first line reads \"\xEF\xBB\xBF  [Printer]  \""}}},
-      /* 5 */
+      /* 6 */
       {"UTF-8 mark in front of a comment",
        "\xEF\xBB\xBF; files\r\n[Printer]\r\n",
        {{Grade::kWarning, "", "", "", "the first line reads \"\xEF\xBB\xBF; files\" (harmless"}}},
-      /* 6 */
+      /* 7 */
       {"UTF-8 mark and a UTF-8 key",
        std::string("\xEF\xBB\xBF[Printer]\r\n") + kOverviewUtf8 + "=A.ZIP\r\n",
        {{Grade::kError, "Printer", "", "", "the section Printer is never found"},
         {Grade::kWarning, "Printer", kOverviewUtf8, "", "is looked for and installed as"}}},
-      /* 7 */
-      {"UTF-16 LE within the code page", Utf16LittleEndian(u"[Printer]\r\n\u00DCbersicht.txt=A.ZIP\r\n"), {}},
       /* 8 */
+      {"UTF-16 LE within the code page", Utf16LittleEndian(u"[Printer]\r\n\u00DCbersicht.txt=A.ZIP\r\n"), {}},
+      /* 9 */
       {"UTF-16 LE key beyond the code page",
        Utf16LittleEndian(u"[Printer]\r\n\u6587\u66F8.txt=A.ZIP\r\nREADME.TXT=A.ZIP\r\n"),
        {{Grade::kWarning, "Printer", "??.txt", "",
          "the ANSI code page (1252) lacks characters of the key, which the localiser reads as \"??.txt\": asked for "
          "by that name, the script gives no value"}}},
-      /* 9 */
+      /* 10 */
       {"UTF-16 LE value and section beyond the code page",
        Utf16LittleEndian(u"[\u0141\u00F3d\u017A]\r\nA.TXT=A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,\u0141\u00F3d\u017A\r\n"),
        {{Grade::kWarning,
@@ -178,7 +182,7 @@ TEST(CheckerScriptEncodingTest, FindsWhatWindowsMakesOfTheBytes) {
          "A.TXT", "",
          "of the value, which the localiser reads as \"A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,?\xF3"
          "d?\""}}},
-      /* 10 */
+      /* 11 */
       {"UTF-16 big-endian",
        std::string("\xFE\xFF\0[", 4),
        {{Grade::kError, "", "", "",

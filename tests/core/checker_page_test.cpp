@@ -30,8 +30,9 @@ KeyReport Key(const std::string& name, KeyFate fate, FileSource source = FileSou
 }
 
 KeyReport WithPrompt(KeyReport key) {
-  key.promptText = "Please insert Disk 2 in source drive";
-  key.promptCaption = key.archivePath + ":" + key.memberPath;
+  // Answered OK where the file then installs, else Cancel.
+  key.prompts.push_back({"Disk 2", "Please insert Disk 2 in source drive", key.archivePath + ":" + key.memberPath,
+                         key.fate == KeyFate::kInstalled ? "Z:\\M\\DISK2" : ""});
   return key;
 }
 

@@ -43,6 +43,9 @@ const char* EndName(KeyEnd end) {
   return "?";
 }
 
+// The keyword of the rule the run says named the destination folder.
+std::string KeywordOf(const DestinationRule* rule) { return rule == nullptr ? "no rule" : rule->keyword; }
+
 struct Script {
   std::vector<std::pair<std::string, std::string>> keys;  // names and values, in the section's order
   std::set<std::string> cutValues;                        // keys whose value can't be read whole
@@ -76,8 +79,8 @@ class ScriptedAnswers final : public AttemptAnswers {
   bool ArchiveExists(const char* archivePath) override { return script_.presentArchives.count(archivePath) > 0; }
 
   int Extract(const Attempt& attempt) override {
-    std::string line =
-        std::string("extract ") + attempt.archivePath + " " + attempt.memberPath + " to " + attempt.destinationFolder;
+    std::string line = std::string("extract ") + attempt.archivePath + " " + attempt.memberPath + " to " +
+                       KeywordOf(attempt.destination) + " " + attempt.destinationFolder;
     if (attempt.alternativeArchive) line += " (alternative)";
     if (attempt.fallbackFolder) line += " (fall-back)";
     log.push_back(line);
@@ -101,7 +104,7 @@ class ScriptedAnswers final : public AttemptAnswers {
     std::string line = std::string("done ") + key + ": " + EndName(outcome.end);
     if (outcome.end == KeyEnd::kSkipped) line += std::string(" (") + SkipName(outcome.skip) + ")";
     if (outcome.calls > 0) line += ", result " + std::to_string(outcome.lastResult);
-    line += ", " + std::to_string(outcome.calls) + " calls";
+    line += ", " + std::to_string(outcome.calls) + " calls, " + KeywordOf(outcome.destination);
     log.push_back(line);
   }
 
@@ -145,20 +148,24 @@ TEST(WalkSection, AsksAlongTheLadderAndMovesOnAsEachAnswerSays) {
                {{{"K1", "MAIN.ZIP,NULL,drv,ENG,SYSTEMDIR,1,Disk 1,2,Disk 2"}}, {}, {}, {0}, {}},
                R"(C:\WIN\SYSTEM)",
                kSectionDone,
-               {R"(extract A:\MAIN.ZIP DEU\drv\K1 to C:\WIN\SYSTEM)", "done K1: answered, result 0, 1 calls"}},
+               {R"(extract A:\MAIN.ZIP DEU\drv\K1 to SYSTEMDIR C:\WIN\SYSTEM)",
+                "done K1: answered, result 0, 1 calls, SYSTEMDIR"}},
       /* 1 */
       {"an absent alternative archive, then the fall-back folder",
        {{{"K1", "MAIN.ZIP,ALT.ZIP,NULL,ENG,INSTALLDIR,1,Disk 1,2,Disk 2"}}, {}, {}, {11, 11, 0}, {}},
        R"(C:\WIN\SYSTEM)",
        kSectionDone,
-       {R"(extract A:\MAIN.ZIP DEU\K1 to C:\INST)", R"(extract A:\ALT.ZIP DEU\K1 to C:\INST (alternative))",
-        R"(extract A:\ALT.ZIP ENG\K1 to C:\INST (alternative) (fall-back))", "done K1: answered, result 0, 3 calls"}},
+       {R"(extract A:\MAIN.ZIP DEU\K1 to INSTALLDIR C:\INST)",
+        R"(extract A:\ALT.ZIP DEU\K1 to INSTALLDIR C:\INST (alternative))",
+        R"(extract A:\ALT.ZIP ENG\K1 to INSTALLDIR C:\INST (alternative) (fall-back))",
+        "done K1: answered, result 0, 3 calls, INSTALLDIR"}},
       /* 2 */
       {"a present alternative archive comes first",
        {{{"K1", "MAIN.ZIP,ALT.ZIP,NULL,ENG,INSTALLDIR,1,Disk 1,2,Disk 2"}}, {}, {R"(A:\ALT.ZIP)"}, {0}, {}},
        R"(C:\WIN\SYSTEM)",
        kSectionDone,
-       {R"(extract A:\ALT.ZIP DEU\K1 to C:\INST (alternative))", "done K1: answered, result 0, 1 calls"}},
+       {R"(extract A:\ALT.ZIP DEU\K1 to INSTALLDIR C:\INST (alternative))",
+        "done K1: answered, result 0, 1 calls, INSTALLDIR"}},
       /* 3 */
       {"found nowhere, then a key whose unknown keyword keeps the destination",
        {{{"K1", "MAIN.ZIP,NULL,NULL,ENG,WINDOWSDIR,1,Disk 1,2,Disk 2"}, {"K2", "MAIN.ZIP,NULL,NULL,ENG,installdir"}},
@@ -168,46 +175,50 @@ TEST(WalkSection, AsksAlongTheLadderAndMovesOnAsEachAnswerSays) {
         {}},
        R"(C:\WIN\SYSTEM)",
        kSectionDone,
-       {R"(extract A:\MAIN.ZIP DEU\K1 to C:\WIN)", R"(extract A:\MAIN.ZIP ENG\K1 to C:\WIN (fall-back))",
-        "done K1: answered, result 11, 2 calls", R"(extract A:\MAIN.ZIP DEU\K2 to C:\WIN)",
-        "done K2: answered, result 0, 1 calls"}},
+       {R"(extract A:\MAIN.ZIP DEU\K1 to WINDOWSDIR C:\WIN)",
+        R"(extract A:\MAIN.ZIP ENG\K1 to WINDOWSDIR C:\WIN (fall-back))",
+        "done K1: answered, result 11, 2 calls, WINDOWSDIR", R"(extract A:\MAIN.ZIP DEU\K2 to WINDOWSDIR C:\WIN)",
+        "done K2: answered, result 0, 1 calls, WINDOWSDIR"}},
       /* 4 */
       {"an alternative in lower case names an archive",
        {{{"K1", "MAIN.ZIP,null,NULL,ENG,NT40DRIVERSDIR"}}, {}, {}, {11, 0}, {}},
        R"(C:\WIN\SYSTEM)",
        kSectionDone,
-       {R"(extract A:\MAIN.ZIP DEU\K1 to C:\WIN\SYSTEM\spool\drivers\w32x86)",
-        R"(extract A:\null DEU\K1 to C:\WIN\SYSTEM\spool\drivers\w32x86 (alternative))",
-        "done K1: answered, result 0, 2 calls"}},
+       {R"(extract A:\MAIN.ZIP DEU\K1 to NT40DRIVERSDIR C:\WIN\SYSTEM\spool\drivers\w32x86)",
+        R"(extract A:\null DEU\K1 to NT40DRIVERSDIR C:\WIN\SYSTEM\spool\drivers\w32x86 (alternative))",
+        "done K1: answered, result 0, 2 calls, NT40DRIVERSDIR"}},
       /* 5 */
       {"any other result moves on",
        {{{"K1", "MAIN.ZIP,ALT.ZIP,NULL,ENG,95DRIVERSDIR"}, {"K2", "MAIN.ZIP"}}, {}, {}, {2, -1}, {}},
        R"(C:\WIN\SYSTEM)",
        kSectionDone,
-       {R"(extract A:\MAIN.ZIP DEU\K1 to C:\WIN\SYSTEM\spool\drivers\win40)", "done K1: answered, result 2, 1 calls",
-        R"(extract A:\MAIN.ZIP DEU\K2 to C:\WIN\SYSTEM\spool\drivers\win40)", "done K2: answered, result -1, 1 calls"}},
+       {R"(extract A:\MAIN.ZIP DEU\K1 to 95DRIVERSDIR C:\WIN\SYSTEM\spool\drivers\win40)",
+        "done K1: answered, result 2, 1 calls, 95DRIVERSDIR",
+        R"(extract A:\MAIN.ZIP DEU\K2 to 95DRIVERSDIR C:\WIN\SYSTEM\spool\drivers\win40)",
+        "done K2: answered, result -1, 1 calls, 95DRIVERSDIR"}},
       /* 6 */
       {"OK at the prompt tries the same key again",
        {{{"K1", "MAIN.ZIP,NULL,drv,ENG,INSTALLDIR,1,Disk 1,2,Disk 2"}}, {}, {}, {9, 0}, {true}},
        R"(C:\WIN\SYSTEM)",
        kSectionDone,
-       {R"(extract A:\MAIN.ZIP DEU\drv\K1 to C:\INST)", R"(ask Disk 1 for A:\MAIN.ZIP:DEU\drv\K1)",
-        R"(extract A:\MAIN.ZIP DEU\drv\K1 to C:\INST)", "done K1: answered, result 0, 2 calls"}},
+       {R"(extract A:\MAIN.ZIP DEU\drv\K1 to INSTALLDIR C:\INST)", R"(ask Disk 1 for A:\MAIN.ZIP:DEU\drv\K1)",
+        R"(extract A:\MAIN.ZIP DEU\drv\K1 to INSTALLDIR C:\INST)", "done K1: answered, result 0, 2 calls, INSTALLDIR"}},
       /* 7 */
       {"the prompt for the alternative archive names its disk",
        {{{"K1", "MAIN.ZIP,ALT.ZIP,NULL,ENG,INSTALLDIR,1,Disk 1,2,Disk 2"}}, {}, {}, {11, 9, 0}, {true}},
        R"(C:\WIN\SYSTEM)",
        kSectionDone,
-       {R"(extract A:\MAIN.ZIP DEU\K1 to C:\INST)", R"(extract A:\ALT.ZIP DEU\K1 to C:\INST (alternative))",
-        R"(ask Disk 2 for A:\ALT.ZIP:DEU\K1)", R"(extract A:\ALT.ZIP DEU\K1 to C:\INST (alternative))",
-        "done K1: answered, result 0, 3 calls"}},
+       {R"(extract A:\MAIN.ZIP DEU\K1 to INSTALLDIR C:\INST)",
+        R"(extract A:\ALT.ZIP DEU\K1 to INSTALLDIR C:\INST (alternative))", R"(ask Disk 2 for A:\ALT.ZIP:DEU\K1)",
+        R"(extract A:\ALT.ZIP DEU\K1 to INSTALLDIR C:\INST (alternative))",
+        "done K1: answered, result 0, 3 calls, INSTALLDIR"}},
       /* 8 */
       {"Cancel at the prompt ends the run before the later keys",
        {{{"K1", "MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1"}, {"K2", "MAIN.ZIP"}}, {}, {}, {9}, {false}},
        R"(C:\WIN\SYSTEM)",
        kRunCancelled,
-       {R"(extract A:\MAIN.ZIP DEU\K1 to C:\INST)", R"(ask Disk 1 for A:\MAIN.ZIP:DEU\K1)",
-        "done K1: cancelled, result 9, 1 calls"}},
+       {R"(extract A:\MAIN.ZIP DEU\K1 to INSTALLDIR C:\INST)", R"(ask Disk 1 for A:\MAIN.ZIP:DEU\K1)",
+        "done K1: cancelled, result 9, 1 calls, INSTALLDIR"}},
       /* 9 */
       {"every skip, and a key skipped for its member path has set the destination",
        {{{"K1", "MAIN.ZIP,NULL,NULL,ENG,SYSTEMDIR"},
@@ -222,16 +233,19 @@ TEST(WalkSection, AsksAlongTheLadderAndMovesOnAsEachAnswerSays) {
         {}},
        kLongSystemFolder,
        kSectionDone,
-       {"done K1: skipped (value too long), 0 calls", "done K2: skipped (no archive name), 0 calls",
-        "done K3: skipped (destination too long), 0 calls", "done K4: skipped (archive path too long), 0 calls",
-        "done K5: skipped (member path too long), 0 calls", R"(extract A:\MAIN.ZIP DEU\K6 to C:\WIN)",
-        "done K6: answered, result 0, 1 calls"}},
+       {"done K1: skipped (value too long), 0 calls, INSTALLDIR",
+        "done K2: skipped (no archive name), 0 calls, INSTALLDIR",
+        "done K3: skipped (destination too long), 0 calls, INSTALLDIR",
+        "done K4: skipped (archive path too long), 0 calls, SYSTEMDIR",
+        "done K5: skipped (member path too long), 0 calls, WINDOWSDIR",
+        R"(extract A:\MAIN.ZIP DEU\K6 to WINDOWSDIR C:\WIN)", "done K6: answered, result 0, 1 calls, WINDOWSDIR"}},
       /* 10 */
       {"a skip on a later attempt: the fall-back member path does not fit",
        {{{"K1", "MAIN.ZIP,NULL,NULL," + kLongFolder + ",INSTALLDIR"}}, {}, {}, {11}, {}},
        R"(C:\WIN\SYSTEM)",
        kSectionDone,
-       {R"(extract A:\MAIN.ZIP DEU\K1 to C:\INST)", "done K1: skipped (member path too long), result 11, 1 calls"}},
+       {R"(extract A:\MAIN.ZIP DEU\K1 to INSTALLDIR C:\INST)",
+        "done K1: skipped (member path too long), result 11, 1 calls, INSTALLDIR"}},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);

@@ -657,6 +657,46 @@ TEST(LocateMemberData, ChecksTheLocalHeaderAgainstTheDirectoryAndKeepsBeforeTheL
             ZipStatus::kCorrupt);
 }
 
+// A record that holds one archive's directory after another's: the buffer of a
+// larger one is kept for a smaller, a larger one gets a buffer of its own, and
+// the index and lookups see only the directory read last.
+TEST(ReadArchiveDirectory, ReadsDirectoryAfterDirectoryIntoOneRecord) {
+  std::vector<ZipMember> many;
+  for (int i = 0; i < 200; ++i) many.push_back(StoredMember("eng/many/" + std::to_string(i) + ".txt", "m"));
+  many.push_back(StoredMember("eng/a.txt", "from the large archive"));
+  MemoryArchive large(BuildZip(many));
+  MemoryArchive small(BuildZip({StoredMember("eng/b.txt", "b"), StoredMember("eng/a.txt", "from the small one")}));
+  const struct {
+    const char* name;
+    MemoryArchive* archive;
+    std::uint64_t entries;
+    std::size_t contentSize;
+  } reads[] = {
+      /* 0 */ {"small", &small, 2, 18},
+      /* 1 */ {"large, after the small", &large, 201, 22},
+      /* 2 */ {"small, after the large", &small, 2, 18},
+      /* 3 */ {"small again", &small, 2, 18},
+  };
+  ArchiveDirectory directory;
+  for (const auto& read : reads) {
+    SCOPED_TRACE(read.name);
+    ASSERT_EQ(ReadArchiveDirectory(*read.archive, &directory), LookupResult::kFound);
+    EXPECT_EQ(directory.location.entryCount, read.entries);
+    EXPECT_FALSE(directory.index.built());
+    for (const bool indexed : {false, true}) {
+      if (indexed) {
+        ASSERT_TRUE(directory.index.Build(directory.bytes.get(), static_cast<std::size_t>(directory.location.size),
+                                          directory.location.entryCount));
+      }
+      LocatedMember member{};
+      ASSERT_EQ(LookUpMemberIn(*read.archive, directory, Ascii("eng\\a.txt"), &member), LookupResult::kFound);
+      EXPECT_EQ(member.entry.uncompressedSize, read.contentSize);
+      EXPECT_EQ(LookUpMemberIn(*read.archive, directory, Ascii("eng\\many\\7.txt"), &member),
+                read.entries == 201 ? LookupResult::kFound : LookupResult::kNotInArchive);
+    }
+  }
+}
+
 TEST(LookUpMember, FindsTheDataBehindPrefixesZip64RecordsAndOffsetsBeyond4GiB) {
   ZipMember member = StoredMember("eng/drv/PRINTER.DLL", "the driver");
   ZipMember zip64Member = member;

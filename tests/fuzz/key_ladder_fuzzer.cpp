@@ -118,9 +118,13 @@ class FuzzedAnswers final : public AttemptAnswers {
     Require(attempt.memberPath == MemberPath(memberFolder, fields[2], key),
             "a member path not built whole from the key and its value");
 
+    const bool keywordKnown = KeywordFolder(fields[4], folders_).has_value();
     const std::string expectedDestination = KeywordFolder(fields[4], folders_).value_or(previousDestination_);
     Require(attempt.destinationFolder == expectedDestination,
             "a destination neither from the keyword nor the one before");
+    Require(
+        attempt.destination != nullptr && attempt.destination->keyword == (keywordKnown ? fields[4] : previousKeyword_),
+        "an attempt that names another rule than the one its destination came from");
 
     lastResult_ = PickResult();
     return lastResult_;
@@ -151,7 +155,10 @@ class FuzzedAnswers final : public AttemptAnswers {
     const std::optional<std::string> keywordFolder = KeywordFolder(fields[4], folders_);
     if (value.whole && !fields[0].empty() && keywordFolder && keywordFolder->size() < kDestinationCapacity) {
       previousDestination_ = *keywordFolder;
+      previousKeyword_ = fields[4];
     }
+    Require(outcome.destination != nullptr && outcome.destination->keyword == previousKeyword_,
+            "an outcome that names another rule than the one in effect");
     ++next_;
     callsOnKey_ = 0;
     oksOnKey_ = 0;
@@ -174,6 +181,7 @@ class FuzzedAnswers final : public AttemptAnswers {
   std::map<std::string, bool> present_;
   std::vector<char> buffer_;
   std::string previousDestination_;
+  std::string previousKeyword_ = "INSTALLDIR";
   std::size_t next_ = 0;
   int callsOnKey_ = 0;
   int oksOnKey_ = 0;

@@ -106,11 +106,14 @@ DataSpan SpanOf(const std::string& archive, const std::string& name, std::size_t
 
 class FaultTest : public ::testing::Test {
  protected:
+  static std::vector<ZipMember> Members() {
+    return {StoredMember("eng/STORED.BIN", kStoredData), DeflatedMember("eng/DEFLATED.BIN", kDeflatedData),
+            StoredMember("eng/SMALL.TXT", kSmall)};
+  }
+
   void SetUp() override {
     ASSERT_NE(library_.dunzip(), nullptr);
-    const std::vector<ZipMember> members = {StoredMember("eng/STORED.BIN", kStoredData),
-                                            DeflatedMember("eng/DEFLATED.BIN", kDeflatedData),
-                                            StoredMember("eng/SMALL.TXT", kSmall)};
+    const std::vector<ZipMember> members = Members();
     const std::string bytes = BuildZip(members);
     stored_ = SpanOf(bytes, members[0].name, members[0].storedData.size());
     deflated_ = SpanOf(bytes, members[1].name, members[1].storedData.size());
@@ -140,7 +143,12 @@ class FaultTest : public ::testing::Test {
   // The call after the fault has been removed: whole, on the same archive.
   void ExpectNextCallExtracts(const char* member, const std::string& folder, const std::string& fileName,
                               const std::string& content) {
-    EXPECT_EQ(library_.Extract(archive_.c_str(), member, folder.c_str()), kExtracted);
+    ExpectNextCallExtracts(archive_, member, folder, fileName, content);
+  }
+
+  void ExpectNextCallExtracts(const std::string& archive, const char* member, const std::string& folder,
+                              const std::string& fileName, const std::string& content) {
+    EXPECT_EQ(library_.Extract(archive.c_str(), member, folder.c_str()), kExtracted);
     EXPECT_TRUE(ReadTextFile(folder + "\\" + fileName) == content) << "content differs";
     WriteTextFile(folder + "\\" + fileName, kEarlierCopy);
   }
@@ -260,49 +268,58 @@ TEST_F(FaultTest, AWriteOrTheMoveIntoPlaceFailingAnswersWriteFailed) {
   }
 }
 
-// Every allocation of a call, each failing in turn: of the first call on the
+// Every allocation of a call, each failing in turn: of the first call on an
 // archive, which reads its directory, and of the second, which indexes it. The
 // index the library can do without: the directory is then searched entry by
 // entry and the call may end whole.
 TEST_F(FaultTest, AnAllocationFailingAnswersOutOfMemoryOrIsDoneWithout) {
   PlaceEarlierCopies(destination_);
-  const auto readOtherArchive = [&] {
-    ASSERT_EQ(library_.Extract(otherArchive_.c_str(), "eng\\OTHER.TXT", root_.path().c_str()), kExtracted);
-    DeleteFileA(root_.Join("OTHER.TXT").c_str());
+  // Each with a larger directory than any before: the library keeps the buffer
+  // of the largest and allocates one only for a directory that does not fit.
+  TempFolder grown;
+  int padding = 0;
+  const auto newLargerArchive = [&] {
+    std::vector<ZipMember> members = Members();
+    ++padding;
+    for (int i = 0; i < padding; ++i) members.push_back(StoredMember("pad/" + std::to_string(i), ""));
+    const std::string path = grown.Join("GROWN.ZIP");
+    WriteTextFile(path, BuildZip(members));
+    return path;
   };
-  const auto readThisArchive = [&] {
-    readOtherArchive();
-    ASSERT_EQ(library_.Extract(archive_.c_str(), "eng\\SMALL.TXT", root_.path().c_str()), kExtracted);
+  const auto archiveAskedBefore = [&] {
+    EXPECT_EQ(library_.Extract(otherArchive_.c_str(), "eng\\OTHER.TXT", root_.path().c_str()), kExtracted);
+    EXPECT_EQ(library_.Extract(archive_.c_str(), "eng\\SMALL.TXT", root_.path().c_str()), kExtracted);
+    DeleteFileA(root_.Join("OTHER.TXT").c_str());
     DeleteFileA(root_.Join("SMALL.TXT").c_str());
+    return archive_;
   };
   const struct {
     const char* call;
-    std::function<void()> before;
+    std::function<std::string()> archive;
     bool mayDoWithout;
   } calls[] = {
-      /* 0 */ {"first call on the archive", readOtherArchive, false},
-      /* 1 */ {"second call on the archive", readThisArchive, true},
+      /* 0 */ {"first call on an archive", newLargerArchive, false},
+      /* 1 */ {"second call on the archive", archiveAskedBefore, true},
   };
-  const auto extractFailing = [&](std::size_t failing, const std::string& folder) {
+  const auto extractFailing = [&](std::size_t failing, const std::string& archive, const std::string& folder) {
     ImportPatch mallocPatch(library_.module(), "msvcrt.dll", "malloc", AsReplacement(&MallocDouble));
     ImportPatch callocPatch(library_.module(), "msvcrt.dll", "calloc", AsReplacement(&CallocDouble));
     g_allocations = 0;
     g_failAllocation = failing;
-    const int result = library_.Extract(archive_.c_str(), "eng\\DEFLATED.BIN", folder.c_str());
+    const int result = library_.Extract(archive.c_str(), "eng\\DEFLATED.BIN", folder.c_str());
     g_failAllocation = static_cast<std::size_t>(-1);
     return result;
   };
   for (const auto& call : calls) {
     SCOPED_TRACE(call.call);
-    call.before();
-    ASSERT_EQ(extractFailing(static_cast<std::size_t>(-1), root_.path()), kExtracted);
+    ASSERT_EQ(extractFailing(static_cast<std::size_t>(-1), call.archive(), root_.path()), kExtracted);
     DeleteFileA(root_.Join("DEFLATED.BIN").c_str());
     const std::size_t allocations = g_allocations;
     ASSERT_GE(allocations, 5u);
     for (std::size_t failing = 0; failing < allocations; ++failing) {
-      call.before();
+      const std::string archive = call.archive();
       const ULONG handlesBefore = HandlesOfThisProcess();
-      const int result = extractFailing(failing, destination_);
+      const int result = extractFailing(failing, archive, destination_);
       const ULONG handlesAfter = HandlesOfThisProcess();
       SCOPED_TRACE("allocation " + std::to_string(failing) + " of " + std::to_string(g_failedSize) + " bytes");
       EXPECT_EQ(handlesAfter, handlesBefore) << "a handle is left open";
@@ -314,7 +331,7 @@ TEST_F(FaultTest, AnAllocationFailingAnswersOutOfMemoryOrIsDoneWithout) {
       }
       EXPECT_EQ(result, kOutOfMemory);
       ExpectFaultLeftNothingBehind(destination_);
-      ExpectNextCallExtracts("eng\\DEFLATED.BIN", destination_, "DEFLATED.BIN", kDeflatedData);
+      ExpectNextCallExtracts(archive, "eng\\DEFLATED.BIN", destination_, "DEFLATED.BIN", kDeflatedData);
     }
   }
 }

@@ -51,8 +51,12 @@ LookupResult ReadArchiveDirectory(ArchiveReader& archive, ArchiveDirectory* dire
   }
   // LocateDirectory bounds the size; one byte more gives an empty directory a buffer too.
   const auto directorySize = static_cast<std::size_t>(directory->location.size);
-  directory->bytes = HeapArray<std::uint8_t>(directorySize + 1);
-  if (!directory->bytes) return LookupResult::kOutOfMemory;
+  if (!directory->bytes || directory->capacity < directorySize + 1) {
+    directory->capacity = 0;
+    directory->bytes = HeapArray<std::uint8_t>(directorySize + 1);
+    if (!directory->bytes) return LookupResult::kOutOfMemory;
+    directory->capacity = directorySize + 1;
+  }
   return archive.ReadAt(directory->location.offset, directory->bytes.get(), directorySize) ? LookupResult::kFound
                                                                                            : LookupResult::kReadFailed;
 }

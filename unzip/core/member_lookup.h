@@ -22,6 +22,9 @@ struct LocatedMember {
 struct ArchiveDirectory {
   DirectoryLocation location;
   HeapArray<std::uint8_t> bytes;
+  // How many bytes the buffer holds: a directory read again into the same
+  // record reuses it when it fits.
+  std::size_t capacity = 0;
   DirectoryIndex index;
 };
 
