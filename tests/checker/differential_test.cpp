@@ -102,15 +102,30 @@ class DifferentialTest : public ::testing::Test {
     MediumReport report;
     std::string problem;
     ASSERT_TRUE(CheckMedium(request, &report, &problem)) << problem;
+    // Without its unzip library the localiser refuses the run; with another
+    // maker's the checker foretells only what ours would answer.
+    if (!report.unzipLibrary.bound) {
+      EXPECT_EQ(localiser_.Run("Printer", mediumFolders.script, mediumFolders.archives, folders), -1);
+      EXPECT_TRUE(localiser_.calls().empty());
+      return;
+    }
+    if (!report.unzipLibrary.ours) return;
 
     // The user inserts the disk a prompt asks for by its label; a prompt that
     // comes back with that disk in the drive is cancelled.
     const std::string firstDiskCopy = root.Join("FIRST");
     LayArchives(medium.archives, firstDiskCopy);
+    // A disk given by its number is the one the script labels so.
+    const std::map<std::string, std::string> labels = DiskLabelsOf(medium.script);
+    const auto labelOf = [&](const std::string& disk) {
+      const auto numbered = labels.find(disk);
+      return numbered != labels.end() && disk.find_first_not_of("0123456789") == std::string::npos ? numbered->second
+                                                                                                   : disk;
+    };
     std::vector<std::pair<std::string, std::string>> disks;
-    if (!medium.firstDisk.empty()) disks.emplace_back(medium.firstDisk, firstDiskCopy);
+    if (!medium.firstDisk.empty()) disks.emplace_back(labelOf(medium.firstDisk), firstDiskCopy);
     for (std::size_t i = 0; i < medium.otherDisks.size(); ++i)
-      disks.emplace_back(medium.otherDisks[i].disk, OtherDiskFolder(mediumFolders, i));
+      disks.emplace_back(labelOf(medium.otherDisks[i].disk), OtherDiskFolder(mediumFolders, i));
     std::string inDrive;
     localiser_.AnswerPrompts([&](const ShownPrompt& prompt) {
       for (const auto& [label, folder] : disks) {
@@ -128,7 +143,7 @@ class DifferentialTest : public ::testing::Test {
         SCOPED_TRACE("section " + section.name + ", language " + LanguageName(run));
         ScopedLanguage language(run.language.c_str());
         InsertDisk(firstDiskCopy, mediumFolders.archives);
-        inDrive = medium.firstDisk;
+        inDrive = labelOf(medium.firstDisk);
         EXPECT_EQ(localiser_.Run(section.name, mediumFolders.script, mediumFolders.archives, folders), 0);
         ExpectSameRun(run, folders);
         for (const KeyReport& key : run.keys) {
