@@ -67,13 +67,13 @@ std::string DisksInserted(const KeyReport& key) {
   return text;
 }
 
+}  // namespace
+
 std::string UnzipLibraryLine(const UnzipLibraryReport& library) {
   if (!library.bound) return "unzip library " + library.path + ": not bound";
   const std::string version = library.version.empty() ? "no version" : "version " + library.version;
   return "unzip library " + library.path + ", " + version + (library.ours ? ", ours" : ", not ours");
 }
-
-}  // namespace
 
 std::string OutcomeText(const MediumReport& report, const KeyReport& key, const std::string& cancelledAt) {
   switch (key.fate) {
