@@ -164,7 +164,7 @@ std::string FormatReportText(const MediumReport& report) {
                      UnzipLibraryLine(report.unzipLibrary) + "\n";
   for (const SectionReport& section : report.sections) {
     for (const LanguageRun& run : section.runs) {
-      text += "\n[" + section.name + "] language " + LanguageName(run) + "\n";
+      text += "\n[" + section.name + "] " + (run.standIn ? LanguageName(run) : "language " + run.language) + "\n";
       std::size_t width = 0;
       for (const KeyReport& key : run.keys) width = key.key.size() > width ? key.key.size() : width;
       std::string cancelledAt;

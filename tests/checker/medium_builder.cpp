@@ -109,9 +109,6 @@ CheckRequest RequestFor(const Medium& medium, const MediumFolders& folders) {
   return request;
 }
 
-namespace {
-
-// The label the script's entries give the disk of each number ("1", "2").
 std::map<std::string, std::string> DiskLabelsOf(const std::string& script) {
   std::map<std::string, std::string> labels;
   std::istringstream lines(script);
@@ -128,8 +125,6 @@ std::map<std::string, std::string> DiskLabelsOf(const std::string& script) {
   }
   return labels;
 }
-
-}  // namespace
 
 Medium MediumFromScript(const std::string& name, const std::string& script) {
   Medium medium{name, script, {}};

@@ -3,6 +3,7 @@
 // that an installed file tells where it came from.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ CheckRequest RequestFor(const Medium& medium, const MediumFolders& folders);
 // disk in the drive; "; NAME.ZIP on disk 2 holds: ..." adds it to disk 2, given
 // by the label the entries give disk 2, and the first disk is then given too.
 Medium MediumFromScript(const std::string& name, const std::string& script);
+
+// The label the script's entries give the disk of each number ("1", "2"),
+// the first they give it.
+std::map<std::string, std::string> DiskLabelsOf(const std::string& script);
 
 // The ```ini blocks of a Markdown text, in order.
 std::vector<std::string> IniBlocksOf(const std::string& markdown);

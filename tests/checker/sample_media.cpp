@@ -1,5 +1,8 @@
 #include "sample_media.h"
 
+#include "result_words.h"
+#include "unzip_results.h"
+
 namespace {
 
 // key=archive,alternative,subFolder,fallback,destination,disk,label,alternative disk,alternative label
@@ -40,6 +43,15 @@ const std::string kVendorScript = Lines(
     "ACMEUI.DLL=VENDOR.ZIP,NULL,NULL,ENG,SYSTEMDIR,1,Disk 1,1,Disk 1\r\n"
     "ACME.INI=VENDOR.ZIP,NULL,NULL,ENG,WINDOWSDIR,1,Disk 1,1,Disk 1\r\n"
     "ACMEHLP.TXT=VENDOR.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n");
+
+const std::string kReadmeEntry = "README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n";
+
+const MediumArchive kDisk1{"DISK1.ZIP", {"ENG/PRINTER.DLL", "ENG/README.TXT"}};
+const MediumArchive kDisk2{"DISK2.ZIP", {"ENG/FONTS.DAT"}};
+const std::string kTwoDiskScript = Lines(
+    "PRINTER.DLL=DISK1.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
+    "FONTS.DAT=DISK2.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"
+    "README.TXT=DISK1.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n");
 
 }  // namespace
 
@@ -249,6 +261,77 @@ const std::vector<SampleMedium>& SampleMedia() {
              kOverviewAnsi + " never matches"},
         {Grade::kError, kOverviewAnsi, kOther,
          "MAC.ZIP holds ENG/" + kOverviewAnsi + " with its letters stored decomposed"}},
+       2},
+      {{"no unzip library beside the script", Lines(kReadmeEntry), {kMain}, {}, {}, {}, UnzipLibrary::kNone},
+       {{Grade::kError, "", "",
+         "\\DUNZIP32.DLL cannot be bound: it is not in the script folder; StartLocaliser answers -1 and nothing of "
+         "any section is installed"}},
+       2},
+      {{"a truncated unzip library", Lines(kReadmeEntry), {kMain}, {}, {}, {}, UnzipLibrary::kTruncated},
+       {{Grade::kError, "", "", "\\DUNZIP32.DLL cannot be bound: it cannot be loaded: "}},
+       2},
+      {{"an unzip library without its entry", Lines(kReadmeEntry), {kMain}, {}, {}, {}, UnzipLibrary::kWithoutEntry},
+       {{Grade::kError, "", "",
+         "\\DUNZIP32.DLL cannot be bound: it has no entry \"dunzip\"; StartLocaliser answers -1"}},
+       2},
+      {{"an unzip library that is not ours", Lines(kReadmeEntry), {kMain}, {}, {}, {}, UnzipLibrary::kOfAnotherMaker},
+       {{Grade::kWarning, "", "",
+         "\\DUNZIP32.DLL is not ours: it has no version block, which our DUNZIP32.DLL carries; the findings foresee "
+         "our library's answers"}},
+       1},
+      {{"a member whose checksum is wrong",
+        Lines(kReadmeEntry),
+        {{"MAIN.ZIP", {"ENG/README.TXT"}, false, false, {"ENG/README.TXT"}}}},
+       {{Grade::kError, "README.TXT", "eng, " + kOther, "not installed: " + ResultInWords(kChecksumMismatch)}},
+       2},
+      {{"a member whose deflate data are broken",
+        Lines(kReadmeEntry),
+        {{"MAIN.ZIP", {"ENG/README.TXT"}, false, false, {}, {"ENG/README.TXT"}}}},
+       {{Grade::kError, "README.TXT", "eng, " + kOther, "not installed: " + ResultInWords(kCorruptArchive)}},
+       2},
+      {{"a prompt whose caption runs past what the platform shows",
+        // A sub-folder this long makes the member path nearly the longest the
+        // localiser builds, while the file's own name stays short.
+        Lines("README.TXT=DISK2.ZIP,NULL," + std::string(990, 's') + ",ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"),
+        {kMain}},
+       {{Grade::kWarning, "README.TXT", "eng, " + kOther,
+         "so the user is asked \"Please insert Disk 2 in source drive\"; Cancel ends the run"}},
+       1},
+      {{"two disks, every disk given: clean", kTwoDiskScript, {kDisk1}, {}, "Disk 1", {{"Disk 2", {kDisk2}}}}, {}, 0},
+      {{"two disks, both given by their numbers", kTwoDiskScript, {kDisk1}, {}, "1", {{"2", {kDisk2}}}}, {}, 0},
+      {{"two disks, the second not given", kTwoDiskScript, {kDisk1}},
+       {{Grade::kWarning, "FONTS.DAT", "eng, " + kOther,
+         "needs another disk: DISK2.ZIP is not in the archive folder, so the user is asked \"Please insert Disk 2 in "
+         "source drive\"; Cancel ends the run and 1 later key is not installed"}},
+       1},
+      {{"two disks, the folder given for the second lacks its archive",
+        kTwoDiskScript,
+        {kDisk1},
+        {},
+        "Disk 1",
+        {{"Disk 2", {{"OTHER.ZIP", {"ENG/FONTS.DAT"}}}}}},
+       {{Grade::kError, "FONTS.DAT", "eng, " + kOther,
+         "does not hold DISK2.ZIP: the prompt \"Please insert Disk 2 in source drive\" comes back after OK, and only "
+         "Cancel ends it; Cancel ends the run and 1 later key is not installed"}},
+       2},
+      {{"the guide's extras disk for a language without a folder",
+        Lines("README.TXT=DRIVER.ZIP,EXTRAS.ZIP,NULL,ENG,INSTALLDIR,1,Driver disk,2,Extras disk\r\n"
+              "FONTS.DAT=DRIVER.ZIP,EXTRAS.ZIP,NULL,ENG,INSTALLDIR,1,Driver disk,2,Extras disk\r\n"),
+        {{"DRIVER.ZIP", {"DEU/README.TXT", "ENG/README.TXT"}}},
+        {},
+        "Driver disk",
+        {{"Extras disk", {kExtras}}}},
+       // Asked for the extras disk at README.TXT, which is on disk 1; then the
+       // fall-back copy is sought in the alternative archive only.
+       {{Grade::kError, "README.TXT", kOther, "not installed: in no language folder"}},
+       2},
+      {{"both archives in one folder: the alternative archive passes over a copy only where the main one has it",
+        Lines("README.TXT=DRIVER.ZIP,EXTRAS.ZIP,NULL,ENG,INSTALLDIR,1,Driver disk,2,Extras disk\r\n"
+              "FONTS.DAT=DRIVER.ZIP,EXTRAS.ZIP,NULL,ENG,INSTALLDIR,1,Driver disk,2,Extras disk\r\n"),
+        {{"DRIVER.ZIP", {"DEU/README.TXT", "ENG/README.TXT"}}, kExtras}},
+       {{Grade::kWarning, "README.TXT", "eng", "serves the attempt in place of DRIVER.ZIP eng\\README.TXT"},
+        {Grade::kWarning, "README.TXT", "DEU", "serves the attempt in place of DRIVER.ZIP DEU\\README.TXT"},
+        {Grade::kError, "README.TXT", "eng, DEU, " + kOther, "not installed: in no language folder"}},
        2},
   };
   return media;
