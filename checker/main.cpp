@@ -7,6 +7,7 @@
 
 #include "command_line.h"
 #include "medium_check.h"
+#include "platform_text.h"
 #include "report_format.h"
 #include "report_html.h"
 
@@ -38,11 +39,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "meravint-check: %s\n", problem.c_str());
     return kExitCouldNotRun;
   }
-  if (!request.htmlFile.empty() && !WriteWholeFile(request.htmlFile, FormatReportHtml(report))) {
+  // The page and the JSON report are Unicode; the text report keeps the code
+  // page's bytes, which a console in that code page shows right.
+  MediumReport unicode = report;
+  RewriteTexts(&unicode, Utf8OfAnsi);
+  if (!request.htmlFile.empty() && !WriteWholeFile(request.htmlFile, FormatReportHtml(unicode))) {
     std::fprintf(stderr, "meravint-check: cannot write the page %s\n", request.htmlFile.c_str());
     return kExitCouldNotRun;
   }
-  const std::string text = request.json ? FormatReportJson(report) : FormatReportText(report);
+  const std::string text = request.json ? FormatReportJson(unicode) : FormatReportText(report);
   std::fwrite(text.data(), 1, text.size(), stdout);
   return ExitStatusOf(report);
 }

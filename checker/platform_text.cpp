@@ -25,7 +25,38 @@ std::string Narrowed(UINT codePage, const std::wstring& wide) {
   return text;
 }
 
+// The ANSI text one character at a time, each the shortest run of bytes the
+// code page reads as one: the platform's own stand-in for a broken sequence
+// would swallow the byte after it.
+std::wstring WidenedByCharacter(const std::string& text) {
+  CPINFO info;
+  const std::size_t longest = GetCPInfo(CP_ACP, &info) ? info.MaxCharSize : 2;
+  std::wstring wide;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::wstring character;
+    std::size_t length = 1;
+    while (length <= longest && at + length <= text.size() &&
+           !Widen(CP_ACP, MB_ERR_INVALID_CHARS, text.substr(at, length), &character))
+      ++length;
+    if (length > longest || at + length > text.size()) {
+      wide += L'\xFFFD';
+      ++at;
+    } else {
+      wide += character;
+      at += length;
+    }
+  }
+  return wide;
+}
+
 }  // namespace
+
+std::string Utf8OfAnsi(const std::string& ansi) {
+  std::wstring wide;
+  if (!Widen(CP_ACP, MB_ERR_INVALID_CHARS, ansi, &wide)) wide = WidenedByCharacter(ansi);
+  return Narrowed(CP_UTF8, wide);
+}
 
 bool AnsiOfUtf8(const std::string& utf8, std::string* ansi) {
   std::wstring wide;

@@ -10,6 +10,10 @@
 // when that text does not convert back to the same characters.
 bool AnsiOfUtf8(const std::string& utf8, std::string* ansi);
 
+// The text of the ANSI code page as UTF-8; each byte that begins no character
+// of the code page (a lead byte without its trail byte) becomes U+FFFD.
+std::string Utf8OfAnsi(const std::string& ansi);
+
 // The number of the ANSI code page (1252 on Western European Windows).
 unsigned AnsiCodePageNumber();
 

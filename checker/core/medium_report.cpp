@@ -1,5 +1,7 @@
 #include "medium_report.h"
 
+#include <initializer_list>
+
 std::string LanguageName(const LanguageRun& run) {
   return run.standIn ? "any other language such as " + run.language : run.language;
 }
@@ -11,6 +13,30 @@ int ExitStatusOf(const MediumReport& report) {
     status = kExitWarnings;
   }
   return status;
+}
+
+void RewriteTexts(MediumReport* report, std::string (*rewrite)(const std::string& text)) {
+  const auto apply = [rewrite](std::initializer_list<std::string*> texts) {
+    for (std::string* text : texts) *text = rewrite(*text);
+  };
+  apply({&report->scriptPath, &report->archiveFolder, &report->unzipLibrary.path, &report->unzipLibrary.version,
+         &report->unzipLibrary.notOurs});
+  for (SectionReport& section : report->sections) {
+    apply({&section.name});
+    for (LanguageRun& run : section.runs) {
+      apply({&run.language});
+      for (KeyReport& key : run.keys) {
+        apply({&key.key, &key.archivePath, &key.memberPath, &key.keyword, &key.destinationFolder, &key.skipReason,
+               &key.refusal, &key.diskWithoutArchive, &key.copyPassedOver});
+        for (PromptRecord& prompt : key.prompts)
+          apply({&prompt.label, &prompt.text, &prompt.caption, &prompt.diskFolder});
+        for (AttemptRecord& attempt : key.attempts) {
+          apply({&attempt.archivePath, &attempt.memberPath, &attempt.destinationFolder, &attempt.archiveRead});
+        }
+      }
+    }
+  }
+  for (Finding& finding : report->findings) apply({&finding.section, &finding.key, &finding.language, &finding.reason});
 }
 
 void MergeLanguages(std::vector<Finding>* findings) {

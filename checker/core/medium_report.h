@@ -113,6 +113,10 @@ constexpr int kExitCouldNotRun = 3;  // a wrong command line, no script or no ar
 // kExitClean, kExitWarnings or kExitErrors for the report's findings.
 int ExitStatusOf(const MediumReport& report);
 
+// Every text of the report rewritten by the function: the reports in Unicode
+// convert the medium's texts, held in the ANSI code page, with it.
+void RewriteTexts(MediumReport* report, std::string (*rewrite)(const std::string& text));
+
 // Findings that say the same of one key in several languages become one, with
 // the languages listed.
 void MergeLanguages(std::vector<Finding>* findings);

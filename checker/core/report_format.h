@@ -1,5 +1,7 @@
 // The checker's report as text for people (a line per entry, the findings, a
-// summary line) and as JSON for build pipelines. Pure C++, no Windows header.
+// summary line) and as JSON for build pipelines. The text report writes the
+// report's texts as they are, in the ANSI code page; the JSON report takes them in
+// UTF-8 (RewriteTexts). Pure C++, no Windows header.
 #pragma once
 
 #include <string>

@@ -28,12 +28,13 @@ bool IsInstalled(CellOutcome outcome) {
          outcome == CellOutcome::kAlternativeArchive || outcome == CellOutcome::kAfterDiskPrompt;
 }
 
-// Everything from the medium is outside input. Its texts are 8-bit ANSI, each
-// byte standing for the character of its code, as in the JSON report.
+// Everything from the medium is outside input, in UTF-8 as the page.
 std::string HtmlText(const std::string& text) {
   std::string out;
-  for (const char c : text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
     const unsigned char code = static_cast<unsigned char>(c);
+    const unsigned char next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
     char reference[12];
     switch (c) {
       case '&':
@@ -55,12 +56,16 @@ std::string HtmlText(const std::string& text) {
         out += "&#10;";  // a line break inside a tooltip
         break;
       default:
-        if (code >= 0x20 && code < 0x7F) {
+        if (code == 0xC2 && next >= 0x80 && next <= 0x9F) {
+          // A C1 control has no picture, and a reference to one the browser
+          // reads as a character of code page 1252.
+          out += "&#xFFFD;";
+          ++at;
+        } else if (code >= 0x20 && code != 0x7F) {
           out += c;
         } else {
           // Control characters are shown by their pictures (U+2400...), never raw.
-          const unsigned shown = code >= 0x80 ? code : code == 0x7F ? 0x2421 : 0x2400 + code;
-          std::snprintf(reference, sizeof reference, "&#x%X;", shown);
+          std::snprintf(reference, sizeof reference, "&#x%X;", code == 0x7F ? 0x2421 : 0x2400 + code);
           out += reference;
         }
         break;

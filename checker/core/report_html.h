@@ -1,7 +1,8 @@
 // The checker's report as one self-contained HTML page for media authors: the
 // summary, per section a table of keys by languages with every cell marked by
 // what the localiser does there, and the findings by grade, linked to their
-// cells. Pure C++, no Windows header.
+// cells. The page is UTF-8 and takes the report's texts so (RewriteTexts). Pure
+// C++, no Windows header.
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 // The checker's pure core natively under the sanitizers: UTF-16 text, the
 // script's encoding and what it shows, member names missed by a folder
-// level, and the command line's help.
+// level, the command line's help, and the JSON report's texts in UTF-8.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +9,8 @@
 
 #include "command_line.h"
 #include "member_name_misses.h"
+#include "report_format.h"
+#include "report_html.h"
 #include "script_encoding.h"
 #include "utf16_text.h"
 #include "zip_builder.h"
@@ -41,6 +43,36 @@ std::string Utf16LittleEndian(const std::u16string& text) {
     bytes.push_back(static_cast<char>(unit >> 8));
   }
   return bytes;
+}
+
+// Each byte the character of its code, as UTF-8: a stand-in for the ANSI code
+// page's conversion.
+std::string Utf8OfLatin1(const std::string& text) {
+  std::string utf8;
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 0x80) utf8.push_back(static_cast<char>(0xC0 | (code >> 6)));
+    utf8.push_back(static_cast<char>(code >= 0x80 ? 0x80 | (code & 0x3F) : code));
+  }
+  return utf8;
+}
+
+// Whether every byte of the text is part of a well-formed UTF-8 sequence.
+bool IsUtf8(const std::string& text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
+    if (length == 0 || at + length > text.size()) return false;
+    for (std::size_t i = 1; i < length; ++i) {
+      if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return false;
+    }
+    at += length;
+  }
+  return true;
 }
 
 const char kOverviewUtf8[] =
@@ -259,4 +291,73 @@ TEST(CheckerCommandLineTest, AsksForTheUsageWhereverHelpStands) {
     EXPECT_TRUE(ParseCommandLine(row.arguments, &request, &problem)) << problem;
     EXPECT_EQ(request.help, row.help);
   }
+}
+
+// The JSON report takes its texts in UTF-8 and writes them so: only what JSON
+// needs escaped and the control characters are escaped.
+TEST(CheckerJsonTest, WritesUtf8TextsAsTheyAreEscapingQuotesBackslashesAndControls) {
+  const struct {
+    const char* name;
+    std::string key;
+    std::string written;  // between the quotes
+  } cases[] = {
+      /* 0 */ {"two bytes", kOverviewUtf8, kOverviewUtf8},
+      /* 1 */
+      {"three and four bytes", "\xE3\x82\xBD\xE8\xA1\xA8\xF0\x9F\x98\x80", "\xE3\x82\xBD\xE8\xA1\xA8\xF0\x9F\x98\x80"},
+      /* 2 */ {"quote and backslash", "a\"b\\c", "a\\\"b\\\\c"},
+      /* 3 */ {"C0 controls", "\x01\x1F", "\\u0001\\u001f"},
+      /* 4 */ {"C1 controls", "\xC2\x80\xC2\x9F", "\\u0080\\u009f"},
+      /* 5 */ {"beside C1: NBSP, U+00A9, DEL", "\xC2\xA0\xC2\xA9\x7F", "\xC2\xA0\xC2\xA9\x7F"},
+      /* 6 */ {"a C2 lead byte at the end", "A\xC2", "A\xC2"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    MediumReport report;
+    KeyReport key;
+    key.key = row.key;
+    report.sections.push_back({"Printer", {{"eng", {key}}}});
+    const std::string json = FormatReportJson(report);
+    EXPECT_NE(json.find("{\"key\": \"" + row.written + "\", "), std::string::npos) << json;
+  }
+}
+
+// Every text the JSON report and the page show passes through RewriteTexts: a
+// byte no UTF-8 text holds alone, in each of them, is rewritten everywhere.
+TEST(CheckerReportTextsTest, RewritesEveryTextTheJsonReportAndThePageShow) {
+  const std::string u = "\xFC";
+  MediumReport report;
+  report.scriptPath = "Z:\\" + u + "\\MERAVINT.INI";
+  report.archiveFolder = "Z:\\" + u + "\\ARC";
+  report.unzipLibrary = {"Z:\\" + u + "\\DUNZIP32.DLL", true, "1.0" + u, false, "not" + u};
+  KeyReport key;
+  key.key = "KEY" + u;
+  key.fate = KeyFate::kInstalled;
+  key.archivePath = "Z:\\" + u + "\\ARC\\MAIN" + u + ".ZIP";
+  key.memberPath = "ENG\\MEMBER" + u;
+  key.keyword = "INSTALLDIR" + u;
+  key.destinationFolder = "C:\\DEST" + u;
+  key.skipReason = "skip" + u;
+  key.refusal = "refusal" + u;
+  key.diskWithoutArchive = "Z:\\DISK" + u;
+  key.copyPassedOver = "copy" + u;
+  key.prompts.push_back({"Disk " + u, "Please insert " + u, "caption" + u, "Z:\\DISK" + u});
+  key.attempts.push_back({key.archivePath, key.memberPath, key.destinationFolder, 0, "Z:\\READ" + u});
+  KeyReport refused = key;
+  refused.fate = KeyFate::kRefused;
+  KeyReport skipped = key;
+  skipped.fate = KeyFate::kSkipped;
+  report.sections.push_back({"Section" + u, {{"LANG" + u, {key, refused, skipped}}, {"OTHER" + u, {key}, true}}});
+  report.findings.push_back({Grade::kError, "Section" + u, "KEY" + u, "LANG" + u, "reason" + u});
+  report.findings.push_back({Grade::kWarning, "Missing" + u, "NONE" + u, "X" + u, "reason" + u});
+  // The fixture's texts do reach both documents unconverted.
+  ASSERT_FALSE(IsUtf8(FormatReportJson(report)));
+  ASSERT_FALSE(IsUtf8(FormatReportHtml(report)));
+
+  RewriteTexts(&report, Utf8OfLatin1);
+  const std::string json = FormatReportJson(report);
+  const std::string html = FormatReportHtml(report);
+  EXPECT_TRUE(IsUtf8(json)) << json;
+  EXPECT_TRUE(IsUtf8(html)) << html;
+  EXPECT_NE(json.find("\"key\": \"KEY\xC3\xBC\""), std::string::npos) << json;
+  EXPECT_NE(html.find("KEY\xC3\xBC"), std::string::npos);
 }

@@ -213,24 +213,47 @@ TEST(CheckerPage, ShowsTheMediumsTextsAsWrittenNeverAsMarkup) {
     EXPECT_NE(element.tag, "img");
     for (const auto& attribute : element.attributes) EXPECT_NE(attribute.first.compare(0, 2, "on"), 0);
   }
+}
 
-  // 8-bit texts: each byte is the character of its code.
-  MediumReport ansi;
-  ansi.scriptPath = "Z:\\M\\\xC9T\xC9\\MERAVINT.INI";
-  ansi.sections.push_back({"Printer",
-                           {{"eng",
-                             {Key("\xDC"
-                                  "BERSICHT.TXT\x01",
-                                  KeyFate::kInstalled)}}}});
-  const Page ansiPage = ReadPage(FormatReportHtml(ansi));
-  const PageElement* ansiRow = ansiPage.ById("s0k0");
-  ASSERT_NE(ansiRow, nullptr);
-  EXPECT_EQ(ansiPage.Inside(*ansiRow).at(0)->text,
-            "\xC3\x9C"
-            "BERSICHT.TXT\xE2\x90\x81");
-  std::string title;
-  for (const PageElement& element : ansiPage.elements) title += element.tag == "title" ? element.text : "";
-  EXPECT_EQ(title, "meravint-check: Z:\\M\\\xC3\x89T\xC3\x89\\MERAVINT.INI");
+// The page is UTF-8, as are the texts it is given: characters beyond ASCII
+// appear as they are, control characters as their pictures, C1 ones (no
+// picture) as U+FFFD.
+TEST(CheckerPage, ShowsUtf8TextsAsTheyAreAndControlCharactersVisibly) {
+  const struct {
+    const char* name;
+    std::string key;
+    std::string shown;
+  } cases[] = {
+      /* 0 */ {"two-byte characters",
+               "\xC3\x9C"
+               "BERSICHT.TXT",
+               "\xC3\x9C"
+               "BERSICHT.TXT"},
+      /* 1 */
+      {"three and four bytes", "\xE3\x82\xBD\xE8\xA1\xA8\xF0\x9F\x98\x80", "\xE3\x82\xBD\xE8\xA1\xA8\xF0\x9F\x98\x80"},
+      /* 2 */ {"C0 and DEL", "A\x01\x1F\x7F", "A\xE2\x90\x81\xE2\x90\x9F\xE2\x90\xA1"},
+      /* 3 */
+      {"C1 controls",
+       "A\xC2\x80\xC2\x9F"
+       "B",
+       "A\xEF\xBF\xBD\xEF\xBF\xBD"
+       "B"},
+      /* 4 */ {"beside C1: NBSP and U+00A9", "\xC2\xA0\xC2\xA9", "\xC2\xA0\xC2\xA9"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    MediumReport report;
+    report.scriptPath = "Z:\\M\\\xC3\x89T\xC3\x89\\MERAVINT.INI";
+    report.sections.push_back({"Printer", {{"eng", {Key(row.key, KeyFate::kInstalled)}}}});
+    const std::string html = FormatReportHtml(report);
+    const Page page = ReadPage(html);
+    ASSERT_EQ(page.problem, "");
+    const PageElement* header = page.ById("s0k0");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(page.Inside(*header).at(0)->text, row.shown);
+    // Written as UTF-8 bytes, not as references the browser would read otherwise.
+    EXPECT_NE(html.find("<title>meravint-check: Z:\\M\\\xC3\x89T\xC3\x89\\MERAVINT.INI</title>"), std::string::npos);
+  }
 }
 
 TEST(CheckerPage, LinksEveryFindingToItsCellsAndBack) {
