@@ -19,6 +19,7 @@
 #include "host_command.h"
 #include "medium_check.h"
 #include "page_reader.h"
+#include "platform_text.h"
 #include "report_format.h"
 #include "report_html.h"
 #include "sample_media.h"
@@ -241,20 +242,23 @@ const Area& TopLeftmost(const std::vector<Area>& cells) {
   });
 }
 
-// The report's 8-bit text as the page reads back: each byte the character of its
-// code, in UTF-8.
+// The report's text as the page shows it: the characters of the ANSI code
+// page, in UTF-8.
 std::string PageText(const std::string& text) {
-  std::string utf8;
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code < 0x80) {
-      utf8 += c;
-    } else {
-      utf8 += static_cast<char>(0xC0 | (code >> 6));
-      utf8 += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
+  if (text.empty()) return text;
+  std::wstring wide(text.size(), L'\0');
+  wide.resize(MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0],
+                                  static_cast<int>(wide.size())));
+  std::string utf8(wide.size() * 3, '\0');
+  utf8.resize(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &utf8[0],
+                                  static_cast<int>(utf8.size()), nullptr, nullptr));
   return utf8;
+}
+
+// The page the program writes for the report: its texts converted to UTF-8.
+std::string PageOf(MediumReport report) {
+  RewriteTexts(&report, Utf8OfAnsi);
+  return FormatReportHtml(report);
 }
 
 }  // namespace
@@ -264,7 +268,7 @@ TEST(CheckerPageTest, EverySampleMediumsPageShowsEveryKeyLanguageAndFinding) {
     SCOPED_TRACE(sample.medium.name);
     TempFolder root;
     const MediumReport report = Checked(sample.medium, {root.Join("SRC"), root.Join("ARC")});
-    const Page page = ReadPage(FormatReportHtml(report));
+    const Page page = ReadPage(PageOf(report));
     ASSERT_EQ(page.problem, "");
     EXPECT_EQ(OutsideReferences(page), std::vector<std::string>{});
     EXPECT_EQ(BrokenLinks(page), std::vector<std::string>{});
@@ -346,7 +350,7 @@ TEST(CheckerPageTest, TheProgramWritesThePageBesideItsTextReport) {
   EXPECT_EQ(paged.exitStatus, plain.exitStatus);
   EXPECT_EQ(paged.out, plain.out);
   EXPECT_EQ(paged.err, "");
-  EXPECT_EQ(ReadTextFile(root.Join("report.html")), FormatReportHtml(report));
+  EXPECT_EQ(ReadTextFile(root.Join("report.html")), PageOf(report));
 
   const CheckerOutput nowhere = RunChecker(root, media + " --html \"" + root.Join("NONE\\report.html") + "\"");
   EXPECT_EQ(nowhere.exitStatus, 3u);
@@ -410,7 +414,7 @@ TEST(CheckerPageInBrowserTest, ChromiumDrawsEveryCellOfFortyLanguagesInItsOutcom
 TEST(CheckerPageInBrowserTest, TheHeaderRowAndTheKeyColumnStayInViewWhileTheTableScrolls) {
   TempFolder root;
   const MediumReport report = Checked(FortyLanguageMedium(), {root.Join("SRC"), root.Join("ARC")});
-  const std::string html = FormatReportHtml(report);
+  const std::string html = PageOf(report);
   CreateFolders(WinePathOf(PAGE_FOLDER));
   const std::string page = std::string(PAGE_FOLDER) + "/checker_page_sticky.html";
   WriteTextFile(WinePathOf(page.c_str()), html);
