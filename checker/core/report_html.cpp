@@ -28,7 +28,7 @@ bool IsInstalled(CellOutcome outcome) {
          outcome == CellOutcome::kAlternativeArchive || outcome == CellOutcome::kAfterDiskPrompt;
 }
 
-// Everything from the medium is outside input, in UTF-8 as the page.
+// Everything from the medium is outside input; its texts are UTF-8, as the page is.
 std::string HtmlText(const std::string& text) {
   std::string out;
   for (std::size_t at = 0; at < text.size(); ++at) {
