@@ -9,6 +9,7 @@
 #include "entry_findings.h"
 #include "file_presence.h"
 #include "key_ladder.h"
+#include "member_check.h"
 #include "name_misses.h"
 #include "profile_text.h"
 #include "replaced_files.h"
@@ -18,6 +19,7 @@
 #include "shown_prompt.h"
 #include "text.h"
 #include "unzip_command_filling.h"
+#include "unzip_library_check.h"
 #include "unzip_results.h"
 #include "working_values.h"
 
@@ -78,16 +80,45 @@ void AddLanguageOfMember(const StoredName& member, std::vector<std::string>* lan
   languages->push_back(folder);
 }
 
-// Every first-level folder of the archives the entries name, and "eng", the
-// language of a profile without one.
-std::vector<std::string> LanguagesOf(const std::vector<std::string>& archivePaths) {
-  std::vector<std::string> languages{"eng"};
+// Codes for the stand-in language, tried in turn; past them one is made up.
+const char* const kStandInCandidates[] = {"FRA", "ITA", "ESP", "NLD", "SVE", "PTG", "DAN", "FIN", "NOR", "PLK"};
+
+// A code that none of the languages is, in any letter case.
+std::string StandInCode(const std::vector<std::string>& languages) {
+  const auto taken = [&](const std::string& code) {
+    for (const std::string& language : languages) {
+      if (SameText(language, code)) return true;
+    }
+    return false;
+  };
+  for (const char* candidate : kStandInCandidates) {
+    if (!taken(candidate)) return candidate;
+  }
+  for (int number = 0;; ++number) {
+    const std::string made = "X" + std::to_string(number);
+    if (!taken(made)) return made;
+  }
+}
+
+struct Language {
+  std::string code;
+  bool standIn;
+};
+
+// "eng", the language of a profile without one; every first-level folder of
+// the archives the entries name, on every disk given; and one stand-in for all
+// the languages without a folder, which all walk the same ladder.
+std::vector<Language> LanguagesOf(const std::vector<std::string>& archivePaths) {
+  std::vector<std::string> codes{"eng"};
   for (const std::string& path : archivePaths) {
     ArchiveNames archive;
     if (!archive.Read(path)) continue;
-    for (const StoredName& member : archive.names()) AddLanguageOfMember(member, &languages);
+    for (const StoredName& member : archive.names()) AddLanguageOfMember(member, &codes);
   }
-  std::sort(languages.begin() + 1, languages.end());
+  std::sort(codes.begin() + 1, codes.end());
+  std::vector<Language> languages;
+  for (const std::string& code : codes) languages.push_back({code, false});
+  languages.push_back({StandInCode(codes), true});
   return languages;
 }
 
@@ -108,13 +139,36 @@ std::string SkipReason(KeySkip skip) {
   return "its member path would be longer than the localiser can build";
 }
 
-// The ladder's questions answered from the archive folder through our unzip
-// library's own lookup; every disk prompt is answered Cancel.
+bool IsDecimalNumber(const std::string& text) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// The disk the user inserts for a prompt: the one given by the prompt's label,
+// else by the number the entry gives the archive asked for; nullptr for none.
+const DiskFolder* DiskAskedFor(const CheckRequest& request, const char* label, const Attempt& attempt) {
+  for (const DiskFolder& disk : request.disks) {
+    if (disk.disk == label) return &disk;
+  }
+  const bool alternativeAsked = attempt.alternativeArchive && !attempt.alternativeInPlaceOfMain;
+  const char* number = alternativeAsked ? attempt.entry->alternativeDiskNumber : attempt.entry->diskNumber;
+  for (const DiskFolder& disk : request.disks) {
+    if (IsDecimalNumber(disk.disk) && ParseDecimal(disk.disk.c_str()) == ParseDecimal(number)) return &disk;
+  }
+  return nullptr;
+}
+
+// The ladder's questions answered from the folder of the disk in the drive,
+// through our unzip library's own lookup and data check; a disk prompt is
+// answered OK by inserting the disk given for it, else Cancel.
 class MediumAnswers final : public AttemptAnswers {
  public:
   MediumAnswers(const CheckRequest& request, const std::string& scriptPath, const std::string& section,
                 LanguageRun* run)
-      : request_(request), scriptPath_(scriptPath), section_(section), run_(run) {}
+      : request_(request), scriptPath_(scriptPath), section_(section), run_(run), drive_(request.archiveFolder) {}
 
   bool ReadValue(const char* key, char** value, std::size_t* size) override {
     const bool whole = ReadScriptValue(value_, section_.c_str(), key, scriptPath_.c_str());
@@ -123,32 +177,39 @@ class MediumAnswers final : public AttemptAnswers {
     return whole;
   }
 
-  bool ArchiveExists(const char* archivePath) override { return FileExists(archivePath); }
+  bool ArchiveExists(const char* archivePath) override { return FileExists(InDrive(archivePath).c_str()); }
 
   int Extract(const Attempt& attempt) override {
-    UnzipCommand command;
-    InitUnzipCommand(command);
-    PrepareUnzipCall(command, attempt.archivePath, emptyText_, attempt.memberPath, attempt.destinationFolder);
-    ArchiveFile archive;
-    LocatedMember member;
-    char outputPath[kOutputPathCapacity];
-    int result = DunzipResultOf(LookUpCommand(&command, archive, &member, outputPath));
     const bool destinationGiven = DestinationGiven(*attempt.destination);
-    if (result == kExtracted && destinationGiven && !IsFolder(attempt.destinationFolder)) result = kWriteFailed;
-    current_.attempts.push_back({attempt.archivePath, attempt.memberPath, attempt.destinationFolder, result});
+    const std::string archiveRead = InDrive(attempt.archivePath);
+    const int result = Answer(archiveRead, attempt.memberPath, attempt.destinationFolder, destinationGiven);
+    current_.attempts.push_back(
+        {attempt.archivePath, attempt.memberPath, attempt.destinationFolder, result, archiveRead});
     current_.archivePath = attempt.archivePath;
     current_.memberPath = attempt.memberPath;
     current_.destinationFolder = destinationGiven ? attempt.destinationFolder : "";
     current_.source = attempt.fallbackFolder       ? FileSource::kFallbackFolder
                       : attempt.alternativeArchive ? FileSource::kAlternativeArchive
                                                    : FileSource::kLanguageCopy;
+    if (attempt.alternativeInPlaceOfMain && result == kMemberNotInArchive) NoteCopyPassedOver(attempt);
     return result;
   }
 
   bool AskForDisk(const char* label, const Attempt& attempt) override {
-    current_.promptText = ShownPromptText(label);
-    current_.promptCaption = ShownPromptCaption(attempt.archivePath, attempt.memberPath);
-    return false;
+    PromptRecord prompt{label, ShownPromptText(label), ShownPromptCaption(attempt.archivePath, attempt.memberPath), ""};
+    const DiskFolder* disk = request_.cancelPrompts ? nullptr : DiskAskedFor(request_, label, attempt);
+    // The disk already in the drive does not hold the archive: OK would bring
+    // the prompt back for ever, so the user can only cancel.
+    if (disk != nullptr && SameText(disk->folder, drive_)) {
+      current_.diskWithoutArchive = disk->folder;
+      disk = nullptr;
+    }
+    if (disk != nullptr) {
+      prompt.diskFolder = disk->folder;
+      drive_ = disk->folder;
+    }
+    current_.prompts.push_back(std::move(prompt));
+    return disk != nullptr;
   }
 
   void KeyDone(const char* key, const KeyOutcome& outcome) override {
@@ -176,6 +237,43 @@ class MediumAnswers final : public AttemptAnswers {
   }
 
  private:
+  // dunzip's answer, foreseen without writing: the lookup, then the
+  // destination folder (a missing one refuses the write), then the member's
+  // data through the library's own inflate and CRC-32 check.
+  int Answer(const std::string& archivePath, const char* memberPath, const char* destinationFolder,
+             bool destinationGiven) {
+    UnzipCommand command;
+    InitUnzipCommand(command);
+    PrepareUnzipCall(command, archivePath.c_str(), emptyText_, memberPath, destinationFolder);
+    ArchiveFile archive;
+    LocatedMember member;
+    char outputPath[kOutputPathCapacity];
+    const LookupResult found = LookUpCommand(&command, archive, &member, outputPath);
+    if (found != LookupResult::kFound) return DunzipResultOf(found);
+    if (destinationGiven && !IsFolder(destinationFolder)) return kWriteFailed;
+    return CheckMemberData(archive, member);
+  }
+
+  // The alternative archive lay in the archive folder and missed where the
+  // main archive would have had the member: an outcome it changed.
+  void NoteCopyPassedOver(const Attempt& attempt) {
+    const std::string mainArchive = JoinedPath(request_.archiveFolder, attempt.entry->archiveName);
+    if (mainArchive.empty() || !current_.copyPassedOver.empty()) return;
+    const int answer = Answer(InDrive(mainArchive.c_str()), attempt.memberPath, attempt.destinationFolder, false);
+    if (answer == kMemberNotInArchive || answer == kArchiveOutOfReach) return;
+    current_.copyPassedOver = std::string(attempt.entry->archiveName) + " " + attempt.memberPath;
+  }
+
+  // The path of the archive in the folder of the disk in the drive: the run
+  // names every archive in the archive folder, whose content the disk is.
+  std::string InDrive(const char* archivePath) const {
+    const std::string path = archivePath;
+    std::string folder = request_.archiveFolder;
+    if (folder.empty() || folder.back() != '\\') folder += '\\';
+    if (path.compare(0, folder.size(), folder) != 0) return path;
+    return JoinedPath(drive_, path.substr(folder.size()));
+  }
+
   // Whether the folder the rule starts from is a real one of the request.
   bool DestinationGiven(const DestinationRule& destination) const {
     if (destination.base == &FolderSet::installationFolder) return request_.installationFolderGiven;
@@ -187,6 +285,7 @@ class MediumAnswers final : public AttemptAnswers {
   const std::string& scriptPath_;
   const std::string& section_;
   LanguageRun* run_;
+  std::string drive_;  // the folder of the disk in the drive
   KeyReport current_;
   ReadBuffer value_;
   char emptyText_[kEmptyTextCapacity] = "";
@@ -198,13 +297,19 @@ std::string CancelEnds(std::size_t unreached) {
   return "Cancel ends the run and " + std::to_string(unreached) + " later keys are not installed";
 }
 
+std::string FileName(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
+
 void AddRunFindings(const std::string& section, const LanguageRun& run, std::vector<Finding>* findings) {
   std::size_t unreached = 0;
   for (const KeyReport& key : run.keys) unreached += key.fate == KeyFate::kNotReached;
   for (const KeyReport& key : run.keys) {
     const auto add = [&](Grade grade, std::string reason) {
-      findings->push_back({grade, section, key.key, run.language, std::move(reason)});
+      findings->push_back({grade, section, key.key, LanguageName(run), std::move(reason)});
     };
+    if (!key.copyPassedOver.empty()) {
+      add(Grade::kWarning, "the alternative archive lies in the archive folder and serves the attempt in place of " +
+                               key.copyPassedOver + ", which is never installed");
+    }
     switch (key.fate) {
       case KeyFate::kNotFound:
         add(Grade::kError, "not installed: in no language folder and not under the fall-back folder (" +
@@ -218,9 +323,16 @@ void AddRunFindings(const std::string& section, const LanguageRun& run, std::vec
         if (key.skip != KeySkip::kNoArchiveName) add(Grade::kError, "the entry is skipped: " + key.skipReason);
         break;
       case KeyFate::kDiskPrompt:
-        add(Grade::kWarning, "needs another disk: " + key.archivePath.substr(key.archivePath.rfind('\\') + 1) +
-                                 " is not in the archive folder, so the user is asked \"" + key.promptText + "\"; " +
+        if (!key.diskWithoutArchive.empty()) {
+          add(Grade::kError, "the disk given for \"" + key.prompts.back().label + "\" (" + key.diskWithoutArchive +
+                                 ") does not hold " + FileName(key.archivePath) + ": the prompt \"" +
+                                 key.prompts.back().text + "\" comes back after OK, and only Cancel ends it; " +
                                  CancelEnds(unreached));
+        } else {
+          add(Grade::kWarning, "needs another disk: " + FileName(key.archivePath) +
+                                   " is not in the archive folder, so the user is asked \"" + key.prompts.back().text +
+                                   "\"; " + CancelEnds(unreached));
+        }
         break;
       case KeyFate::kInstalled:
       case KeyFate::kNotReached:
@@ -230,7 +342,7 @@ void AddRunFindings(const std::string& section, const LanguageRun& run, std::vec
 }
 
 void CheckSection(const CheckRequest& request, const std::string& scriptPath, const std::string& section,
-                  const std::vector<std::string>& languages, MediumReport* report) {
+                  const std::vector<Language>& languages, MediumReport* report) {
   SectionReport sectionReport{section, {}};
   ReadBuffer keyList;
   const std::size_t keyListLength = ReadKeyList(keyList, section.c_str(), scriptPath.c_str());
@@ -253,29 +365,18 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
     }
     if (!first) continue;
     std::string value;
-    if (!ReadWholeValue(scriptPath, section, keys[i], &value)) continue;
-    FindEntryProblems(section, keys[i], value, &report->findings);
-
-    std::vector<char> entryText(value.begin(), value.end());
-    entryText.push_back('\0');
-    const FileEntry entry = SplitFileEntry(entryText.data(), entryText.size());
-    const std::string alternative = JoinedPath(request.archiveFolder, entry.alternativeArchiveName);
-    if (NamesAlternativeArchive(entry) && !alternative.empty() && FileExists(alternative.c_str())) {
-      report->findings.push_back({Grade::kWarning, section, keys[i], "",
-                                  std::string("the alternative archive ") + entry.alternativeArchiveName +
-                                      " is in the archive folder: it serves every attempt, so members only in " +
-                                      entry.archiveName + " are never found"});
-    }
+    if (ReadWholeValue(scriptPath, section, keys[i], &value))
+      FindEntryProblems(section, keys[i], value, &report->findings);
   }
 
   const std::string installation = request.installationFolderGiven ? request.installationFolder : kInstallationStandIn;
   const std::string system = request.systemFolderGiven ? request.systemFolder : kSystemStandIn;
   const std::string windows = request.windowsFolderGiven ? request.windowsFolder : kWindowsStandIn;
-  for (const std::string& language : languages) {
-    LanguageRun run{language, {}};
+  for (const Language& language : languages) {
+    LanguageRun run{language.code, {}, language.standIn};
     MediumAnswers answers(request, scriptPath, section, &run);
     const RunFolders folders{
-        request.archiveFolder.c_str(), language.c_str(), {installation.c_str(), system.c_str(), windows.c_str()}};
+        request.archiveFolder.c_str(), language.code.c_str(), {installation.c_str(), system.c_str(), windows.c_str()}};
     WalkSection(keyList.text(), keyListLength, folders, answers);
     for (std::size_t k = run.keys.size(); k < keys.size(); ++k) {
       KeyReport unreached;
@@ -290,8 +391,12 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
   report->sections.push_back(std::move(sectionReport));
 }
 
+// The archives the entries name, in the archive folder and in the folder of
+// every disk given.
 std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::string& scriptPath,
                                        const std::vector<std::string>& sections) {
+  std::vector<std::string> folders{request.archiveFolder};
+  for (const DiskFolder& disk : request.disks) folders.push_back(disk.folder);
   std::vector<std::string> paths;
   for (const std::string& section : sections) {
     ReadBuffer keyList;
@@ -301,9 +406,11 @@ std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::s
       ReadScriptValue(value, section.c_str(), key.c_str(), scriptPath.c_str());
       const FileEntry entry = SplitFileEntry(value.text(), value.size());
       for (const char* name : {entry.archiveName, entry.alternativeArchiveName}) {
-        const std::string path = JoinedPath(request.archiveFolder, name);
-        if (name[0] == '\0' || path.empty() || std::find(paths.begin(), paths.end(), path) != paths.end()) continue;
-        paths.push_back(path);
+        for (const std::string& folder : folders) {
+          const std::string path = JoinedPath(folder, name);
+          if (name[0] == '\0' || path.empty() || std::find(paths.begin(), paths.end(), path) != paths.end()) continue;
+          paths.push_back(path);
+        }
       }
     }
   }
@@ -326,12 +433,26 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
     *problem = "no archive folder: " + request.archiveFolder + " is not a folder";
     return false;
   }
+  for (const DiskFolder& disk : request.disks) {
+    if (!IsFolder(disk.folder)) {
+      *problem = "no folder for the disk " + disk.disk + ": " + disk.folder + " is not a folder";
+      return false;
+    }
+  }
   report->scriptPath = scriptPath;
   report->archiveFolder = request.archiveFolder;
+  // Without its unzip library the localiser installs nothing: that is the one
+  // finding that matters.
+  report->unzipLibrary = CheckUnzipLibrary(request.scriptFolder, &report->findings);
+  if (!report->unzipLibrary.bound) return true;
   FindScriptFileProblems(scriptPath, &report->findings);
   const std::vector<std::string> sections = request.sections.empty() ? SectionNames(scriptPath) : request.sections;
-  const std::vector<std::string> languages =
-      request.languages.empty() ? LanguagesOf(ArchivesNamed(request, scriptPath, sections)) : request.languages;
+  std::vector<Language> languages;
+  if (request.languages.empty()) {
+    languages = LanguagesOf(ArchivesNamed(request, scriptPath, sections));
+  } else {
+    for (const std::string& code : request.languages) languages.push_back({code, false});
+  }
   for (const std::string& section : sections) CheckSection(request, scriptPath, section, languages, report);
   MergeLanguages(&report->findings);
   return true;

@@ -134,13 +134,14 @@ void FindMemberNameMisses(const SectionReport& section, std::vector<Finding>* fi
       bool encodingTold = false;
       for (const AttemptRecord& attempt : key.attempts) {
         if (attempt.result != kMemberNotInArchive) continue;
-        const ArchiveNames* archive = archives.Of(attempt.archivePath);
+        const ArchiveNames* archive = archives.Of(attempt.archiveRead);
         MemberPathForms forms;
         if (archive == nullptr || !forms.Convert(attempt.memberPath.c_str())) continue;
         FindFolderLevel(section.name, attempt, *archive, forms.wanted(), &levelsTold, findings);
         // The first miss of a key tells the cure; the later ones repeat it.
-        encodingTold = encodingTold || FindEncodingMiss(section.name, key, run.language, attempt, *archive, findings) ||
-                       FindDecomposedName(section.name, key, run.language, attempt, *archive, forms.wanted(), findings);
+        encodingTold =
+            encodingTold || FindEncodingMiss(section.name, key, LanguageName(run), attempt, *archive, findings) ||
+            FindDecomposedName(section.name, key, LanguageName(run), attempt, *archive, forms.wanted(), findings);
       }
     }
   }

@@ -35,9 +35,9 @@ void FindReplacedFiles(const SectionReport& section, std::vector<Finding>* findi
         reason +=
             "; it is read-only, and Windows refuses to replace a read-only file: the unzip library cannot "
             "write the new one and the file is not installed (Wine replaces it)";
-        findings->push_back({Grade::kError, section.name, key.key, run.language, reason});
+        findings->push_back({Grade::kError, section.name, key.key, LanguageName(run), reason});
       } else {
-        findings->push_back({Grade::kWarning, section.name, key.key, run.language, reason});
+        findings->push_back({Grade::kWarning, section.name, key.key, LanguageName(run), reason});
       }
     }
   }

@@ -4,8 +4,13 @@
 
 const char kUsage[] =
     "usage: meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME]... [--lang CODE]...\n"
+    "                      [--disk DISK=FOLDER]... [--cancel]\n"
     "                      [--install DIR] [--system DIR] [--windows DIR] [--json] [--html FILE]\n"
-    "       meravint-check --help\n";
+    "       meravint-check --help\n"
+    "ARCHIVEFOLDER holds the archives of the disk in the drive when the installation starts.\n"
+    "--disk DISK=FOLDER: FOLDER holds the archives of the disk that the script calls DISK, by its\n"
+    "  label or its number; a disk prompt for it is answered OK with that disk in the drive.\n"
+    "--cancel: every disk prompt is answered Cancel, as by a user without the other disks.\n";
 
 namespace {
 
@@ -31,8 +36,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* r
       request->help = true;
       return true;
     }
-    if (argument == "--json") {
-      request->json = true;
+    if (argument == "--json" || argument == "--cancel") {
+      (argument == "--json" ? request->json : request->cancelPrompts) = true;
       continue;
     }
     if (argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
@@ -43,7 +48,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* r
     for (const FolderOption& known : kFolderOptions) {
       if (argument == known.name) option = &known;
     }
-    if (option == nullptr && argument != "--section" && argument != "--lang" && argument != "--html") {
+    if (option == nullptr && argument != "--section" && argument != "--lang" && argument != "--html" &&
+        argument != "--disk") {
       *problem = "unknown option " + argument;
       return false;
     }
@@ -61,6 +67,14 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* r
         return false;
       }
       request->languages.push_back(value);
+    } else if (argument == "--disk") {
+      // A folder may hold "=", a label hardly: the first one ends the disk.
+      const std::size_t equals = value.find('=');
+      if (equals == std::string::npos || equals == 0 || equals + 1 == value.size()) {
+        *problem = "--disk " + value + ": expected DISK=FOLDER, DISK the label or number the script gives the disk";
+        return false;
+      }
+      request->disks.push_back({value.substr(0, equals), value.substr(equals + 1)});
     } else if (argument == "--html") {
       if (value.empty()) {
         *problem = "--html needs a file name";

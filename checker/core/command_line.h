@@ -1,5 +1,6 @@
 // The checker's command line:
 //   meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME]... [--lang CODE]...
+//                  [--disk DISK=FOLDER]... [--cancel]
 //                  [--install DIR] [--system DIR] [--windows DIR] [--json] [--html FILE]
 //   meravint-check --help   (also -h and /?)
 // Pure C++, no Windows header.
@@ -7,6 +8,13 @@
 
 #include <string>
 #include <vector>
+
+// A disk of the medium: the label or the number the script gives it, and the
+// folder that holds its archives.
+struct DiskFolder {
+  std::string disk;
+  std::string folder;
+};
 
 struct CheckRequest {
   std::string scriptFolder;
@@ -20,6 +28,10 @@ struct CheckRequest {
   bool installationFolderGiven = false;
   bool systemFolderGiven = false;
   bool windowsFolderGiven = false;
+  // What the user inserts when asked for a disk; ARCHIVEFOLDER is the disk in
+  // the drive when the run starts.
+  std::vector<DiskFolder> disks;
+  bool cancelPrompts = false;  // every disk prompt answered Cancel, disks given or not
   bool json = false;
   std::string htmlFile;  // empty: no page
   bool help = false;     // the rest of the request is then left unread

@@ -1,5 +1,9 @@
 #include "medium_report.h"
 
+std::string LanguageName(const LanguageRun& run) {
+  return run.standIn ? "any other language such as " + run.language : run.language;
+}
+
 int ExitStatusOf(const MediumReport& report) {
   int status = kExitClean;
   for (const Finding& finding : report.findings) {

@@ -21,10 +21,11 @@ struct Finding {
 // One call of the unzip library as the localiser will make it, with the answer
 // foreseen for it.
 struct AttemptRecord {
-  std::string archivePath;
+  std::string archivePath;  // as the localiser names it
   std::string memberPath;
   std::string destinationFolder;
   int result;
+  std::string archiveRead = {};  // the file the check read: in the folder of the disk in the drive
 };
 
 enum class KeyFate {
@@ -32,11 +33,21 @@ enum class KeyFate {
   kNotFound,    // 11 in every place the entry names
   kRefused,     // another answer of the unzip library
   kSkipped,     // a path would not fit whole: no call
-  kDiskPrompt,  // the archive is not in the archive folder: the user is asked for the disk
+  kDiskPrompt,  // the user is asked for a disk that was not given: Cancel ends the run here
   kNotReached,  // the run ended at an earlier key's disk prompt
 };
 
 enum class FileSource { kLanguageCopy, kAlternativeArchive, kFallbackFolder };
+
+// A disk prompt the run shows, as the user sees it, and how the check answered it.
+struct PromptRecord {
+  std::string label;  // the label the prompt asks for
+  std::string text;   // cut where the platform cuts
+  std::string caption;
+  // OK: the folder of the disk given for the label, which the archive folder
+  // then holds. Empty: Cancel, no disk was given for it (or --cancel).
+  std::string diskFolder;
+};
 
 struct KeyReport {
   std::string key;
@@ -49,15 +60,35 @@ struct KeyReport {
   int result = 0;                 // of the last attempt
   KeySkip skip = KeySkip::kNone;  // kSkipped: why
   std::string skipReason;
-  std::string refusal;     // kRefused: what the unzip library's answer means
-  std::string promptText;  // kDiskPrompt
-  std::string promptCaption;
+  std::string refusal;                // kRefused: what the unzip library's answer means
+  std::vector<PromptRecord> prompts;  // in order; with kDiskPrompt the last was answered Cancel
+  // kDiskPrompt: the folder of the disk given for the prompt, already in the
+  // drive and without the archive; empty when no disk was given for it.
+  std::string diskWithoutArchive;
+  // "ARCHIVE MEMBER": the copy of the main archive that the alternative archive,
+  // lying in the archive folder, served an attempt in place of; empty for none.
+  std::string copyPassedOver;
   std::vector<AttemptRecord> attempts;
 };
 
 struct LanguageRun {
-  std::string language;
+  std::string language;  // the code the run is made with
   std::vector<KeyReport> keys;
+  // The run stands for every language that no archive has a folder for; its
+  // code is one that no archive holds.
+  bool standIn = false;
+};
+
+// The run's language as findings and reports name it.
+std::string LanguageName(const LanguageRun& run);
+
+// The unzip library beside the script, bound as the localiser binds it.
+struct UnzipLibraryReport {
+  std::string path;
+  bool bound = false;   // loaded, with its entry "dunzip"
+  std::string version;  // the file version of its version resource; empty without one
+  bool ours = false;    // its version block is the one our DUNZIP32.DLL carries
+  std::string notOurs;  // why not, when bound
 };
 
 struct SectionReport {
@@ -68,6 +99,7 @@ struct SectionReport {
 struct MediumReport {
   std::string scriptPath;
   std::string archiveFolder;
+  UnzipLibraryReport unzipLibrary;  // when it is not bound, no section is walked
   std::vector<SectionReport> sections;
   std::vector<Finding> findings;
 };

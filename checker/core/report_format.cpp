@@ -58,23 +58,38 @@ std::string Destination(const KeyReport& key) {
   return text;
 }
 
+// The prompts answered OK on the way to the outcome.
+std::string DisksInserted(const KeyReport& key) {
+  std::string text;
+  for (const PromptRecord& prompt : key.prompts) {
+    if (!prompt.diskFolder.empty()) text += ", after \"" + prompt.text + "\" OK with " + prompt.diskFolder;
+  }
+  return text;
+}
+
 }  // namespace
+
+std::string UnzipLibraryLine(const UnzipLibraryReport& library) {
+  if (!library.bound) return "unzip library " + library.path + ": not bound";
+  const std::string version = library.version.empty() ? "no version" : "version " + library.version;
+  return "unzip library " + library.path + ", " + version + (library.ours ? ", ours" : ", not ours");
+}
 
 std::string OutcomeText(const MediumReport& report, const KeyReport& key, const std::string& cancelledAt) {
   switch (key.fate) {
     case KeyFate::kInstalled:
       return std::string("installed from ") + SourceName(key.source) + " " + ArchiveName(report, key.archivePath) +
-             " " + key.memberPath + " -> " + Destination(key);
+             " " + key.memberPath + " -> " + Destination(key) + DisksInserted(key);
     case KeyFate::kNotFound:
-      return "not installed: in none of " + Places(report, key);
+      return "not installed: in none of " + Places(report, key) + DisksInserted(key);
     case KeyFate::kRefused:
       return "not installed: " + key.refusal + " (result " + std::to_string(key.result) + ") for " +
-             ArchiveName(report, key.archivePath) + " " + key.memberPath;
+             ArchiveName(report, key.archivePath) + " " + key.memberPath + DisksInserted(key);
     case KeyFate::kSkipped:
       return "not installed: skipped, " + key.skipReason;
     case KeyFate::kDiskPrompt:
       return "not installed: " + ArchiveName(report, key.archivePath) + " is not in the archive folder, prompt \"" +
-             key.promptText + "\"; Cancel ends the run here";
+             key.prompts.back().text + "\"; Cancel ends the run here" + DisksInserted(key);
     case KeyFate::kNotReached:
       break;
   }
@@ -145,10 +160,11 @@ std::string SummaryLine(const MediumReport& report) {
 }
 
 std::string FormatReportText(const MediumReport& report) {
-  std::string text = "script " + report.scriptPath + "\narchives " + report.archiveFolder + "\n";
+  std::string text = "script " + report.scriptPath + "\narchives " + report.archiveFolder + "\n" +
+                     UnzipLibraryLine(report.unzipLibrary) + "\n";
   for (const SectionReport& section : report.sections) {
     for (const LanguageRun& run : section.runs) {
-      text += "\n[" + section.name + "] language " + run.language + "\n";
+      text += "\n[" + section.name + "] " + (run.standIn ? LanguageName(run) : "language " + run.language) + "\n";
       std::size_t width = 0;
       for (const KeyReport& key : run.keys) width = key.key.size() > width ? key.key.size() : width;
       std::string cancelledAt;
@@ -173,14 +189,19 @@ std::string FormatReportText(const MediumReport& report) {
 }
 
 std::string FormatReportJson(const MediumReport& report) {
-  std::string json = "{\n  \"script\": " + JsonText(report.scriptPath) +
-                     ",\n  \"archiveFolder\": " + JsonText(report.archiveFolder) + ",\n  \"sections\": [";
+  const UnzipLibraryReport& library = report.unzipLibrary;
+  std::string json =
+      "{\n  \"script\": " + JsonText(report.scriptPath) + ",\n  \"archiveFolder\": " + JsonText(report.archiveFolder) +
+      ",\n  \"unzipLibrary\": {\"path\": " + JsonText(library.path) +
+      ", \"bound\": " + (library.bound ? "true" : "false") + ", \"version\": " + JsonTextOrNull(library.version) +
+      ", \"ours\": " + (library.ours ? "true" : "false") + "},\n  \"sections\": [";
   for (std::size_t s = 0; s < report.sections.size(); ++s) {
     const SectionReport& section = report.sections[s];
     json += std::string(s == 0 ? "" : ",") + "\n    {\"name\": " + JsonText(section.name) + ", \"languages\": [";
     for (std::size_t r = 0; r < section.runs.size(); ++r) {
       const LanguageRun& run = section.runs[r];
-      json += std::string(r == 0 ? "" : ",") + "\n      {\"language\": " + JsonText(run.language) + ", \"keys\": [";
+      json += std::string(r == 0 ? "" : ",") + "\n      {\"language\": " + JsonText(run.language) +
+              ", \"standIn\": " + (run.standIn ? "true" : "false") + ", \"keys\": [";
       for (std::size_t k = 0; k < run.keys.size(); ++k) {
         const KeyReport& key = run.keys[k];
         json += std::string(k == 0 ? "" : ",") + "\n        {\"key\": " + JsonText(key.key) +
@@ -193,10 +214,15 @@ std::string FormatReportJson(const MediumReport& report) {
         if (!key.attempts.empty()) json += ", \"result\": " + std::to_string(key.result);
         if (key.fate == KeyFate::kRefused) json += ", \"refusal\": " + JsonText(key.refusal);
         if (key.fate == KeyFate::kSkipped) json += ", \"skipped\": " + JsonText(key.skipReason);
-        if (key.fate == KeyFate::kDiskPrompt) {
-          json += ", \"prompt\": {\"text\": " + JsonText(key.promptText) +
-                  ", \"caption\": " + JsonText(key.promptCaption) + "}";
+        json += ", \"prompts\": [";
+        for (std::size_t p = 0; p < key.prompts.size(); ++p) {
+          const PromptRecord& prompt = key.prompts[p];
+          json += std::string(p == 0 ? "" : ", ") + "{\"label\": " + JsonText(prompt.label) +
+                  ", \"text\": " + JsonText(prompt.text) + ", \"caption\": " + JsonText(prompt.caption) +
+                  ", \"answer\": " + JsonText(prompt.diskFolder.empty() ? "Cancel" : "OK") +
+                  ", \"diskFolder\": " + JsonTextOrNull(prompt.diskFolder) + "}";
         }
+        json += "]";
         json += ", \"attempts\": [";
         for (std::size_t a = 0; a < key.attempts.size(); ++a) {
           const AttemptRecord& attempt = key.attempts[a];

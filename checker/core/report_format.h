@@ -12,5 +12,7 @@ std::string FormatReportJson(const MediumReport& report);
 // What the localiser does with one key, in the text report's words; cancelledAt
 // names the key at whose disk prompt the run ended, for the keys after it.
 std::string OutcomeText(const MediumReport& report, const KeyReport& key, const std::string& cancelledAt);
+// "unzip library PATH, version 1.0.0.0, ours", or why it is not bound.
+std::string UnzipLibraryLine(const UnzipLibraryReport& library);
 // "1 section, 2 languages, 8 entries checked: 8 installed, 0 not; 0 errors, 1 warning"
 std::string SummaryLine(const MediumReport& report);

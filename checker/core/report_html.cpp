@@ -75,6 +75,10 @@ std::string Colour(unsigned rgb) {
   return text;
 }
 
+// The stand-in's code is one no archive holds: "other" says it stands for all
+// those languages.
+std::string ColumnLabel(const LanguageRun& run) { return run.standIn ? "other " + run.language : run.language; }
+
 std::string SectionId(std::size_t s) { return "s" + std::to_string(s); }
 std::string RowId(std::size_t s, std::size_t k) { return SectionId(s) + "k" + std::to_string(k); }
 std::string CellId(std::size_t s, std::size_t k, std::size_t l) { return RowId(s, k) + "l" + std::to_string(l); }
@@ -146,7 +150,7 @@ std::string PlaceOf(const MediumReport& report, const Finding& finding, std::siz
   const std::vector<std::string> listed = ListedLanguages(finding.language);
   for (const std::string& language : listed) {
     std::size_t l = 0;
-    while (l < section.runs.size() && section.runs[l].language != language) ++l;
+    while (l < section.runs.size() && LanguageName(section.runs[l]) != language) ++l;
     if (!languages.empty()) languages += ", ";
     if (l == section.runs.size() || rows.empty()) {
       languages += HtmlText(language);
@@ -208,7 +212,7 @@ std::string StyleSheet() {
       "html{-webkit-print-color-adjust:exact;print-color-adjust:exact}"
       "body{font:14px/1.4 system-ui,'DejaVu Sans',Arial,sans-serif;color:#1a1a1a;background:#fff;margin:16px 24px}"
       "h1{font-size:22px;margin:0 0 6px}h2{font-size:17px;margin:22px 0 4px}h3{font-size:15px;margin:14px 0 4px}"
-      "code,.path{font-family:'DejaVu Sans Mono',Consolas,monospace;font-size:13px;overflow-wrap:anywhere}"
+      ".path{font-family:'DejaVu Sans Mono',Consolas,monospace;font-size:13px;overflow-wrap:anywhere}"
       ".verdict{display:inline-block;font-weight:bold;padding:3px 10px;border:2px solid currentColor;margin:4px 0}"
       ".verdict-0{color:#005A3C}.verdict-1{color:#8A5A00}.verdict-2{color:#A33A00}"
       ".facts th{text-align:left;padding-right:10px;font-weight:normal;color:#555}"
@@ -229,12 +233,13 @@ std::string StyleSheet() {
       "overflow-wrap:anywhere;"
       "font-family:'DejaVu Sans Mono',Consolas,monospace;font-size:12px;border-right:1px solid #bbb}"
       ".matrix thead th.key{z-index:3;font-family:inherit;color:#555}"
+      ".matrix thead th.stand-in span{font-style:italic;font-family:inherit}"
       ".matrix tfoot th,.matrix tfoot td{border-top:1px solid #bbb;font-size:12px;text-align:center}"
       ".matrix tfoot th{text-align:left}.matrix tfoot td.zero{color:#999}.matrix tfoot td.some{font-weight:bold}"
       ".cell{width:27px;min-width:27px;height:21px;text-align:center;font-weight:bold;font-size:12px;"
       "border-right:1px solid #fff;border-bottom:1px solid #fff;padding:0;position:relative}"
-      ".cell "
-      "a{color:inherit;text-decoration:none}.references{font-size:10px;line-height:0;font-family:system-ui,sans-serif}"
+      ".cell a{color:inherit;text-decoration:none}"
+      ".references{font-size:10px;line-height:0;font-family:system-ui,sans-serif}"
       ".marked::after{content:'';position:absolute;right:0;bottom:0;border-style:solid;border-width:0 0 7px 7px;"
       "border-color:transparent transparent #000 transparent}"
       ":target{outline:3px solid #000;outline-offset:-3px}"
@@ -249,16 +254,25 @@ std::string StyleSheet() {
   return css;
 }
 
+const LanguageRun* StandInOf(const MediumReport& report) {
+  for (const SectionReport& section : report.sections) {
+    for (const LanguageRun& run : section.runs) {
+      if (run.standIn) return &run;
+    }
+  }
+  return nullptr;
+}
+
 const char* VerdictWords(int exitStatus) {
   switch (exitStatus) {
-    case 0:
-      return "no findings: exit status 0";
-    case 1:
-      return "warnings only: exit status 1";
+    case kExitClean:
+      return "no findings";
+    case kExitWarnings:
+      return "warnings only";
     default:
       break;
   }
-  return "errors: exit status 2";
+  return "errors";
 }
 
 std::string Header(const MediumReport& report) {
@@ -269,19 +283,27 @@ std::string Header(const MediumReport& report) {
       for (const KeyReport& key : run.keys) ++counts[static_cast<int>(CellOutcomeOf(key))];
     }
   }
-  std::string html = "<header>\n<h1>What the localiser does with this medium</h1>\n<p class=\"verdict verdict-" +
-                     std::to_string(exitStatus) + "\">" + VerdictWords(exitStatus) + "</p>\n" +
-                     "<table class=\"facts\"><tr><th>script</th><td class=\"path\">" + HtmlText(report.scriptPath) +
-                     "</td></tr><tr><th>archives</th><td class=\"path\">" + HtmlText(report.archiveFolder) +
-                     "</td></tr></table>\n<p class=\"summary\">" + HtmlText(SummaryLine(report)) + "</p>\n" +
-                     "<ul class=\"legend\">\n";
+  std::string html =
+      "<header>\n<h1>What the localiser does with this medium</h1>\n<p class=\"verdict verdict-" +
+      std::to_string(exitStatus) + "\">" + VerdictWords(exitStatus) + ": exit status " + std::to_string(exitStatus) +
+      "</p>\n" + "<table class=\"facts\"><tr><th>script</th><td class=\"path\">" + HtmlText(report.scriptPath) +
+      "</td></tr><tr><th>archives</th><td class=\"path\">" + HtmlText(report.archiveFolder) +
+      "</td></tr></table>\n<p class=\"path\">" + HtmlText(UnzipLibraryLine(report.unzipLibrary)) +
+      "</p>\n<p class=\"summary\">" + HtmlText(SummaryLine(report)) + "</p>\n" + "<ul class=\"legend\">\n";
   for (int o = 0; o < kCellOutcomeCount; ++o) {
     const OutcomeLook& look = kLooks[o];
     html += std::string("<li><span class=\"swatch ") + look.name + "\">" + look.symbol + "</span>" + look.words +
             " <span class=\"count\">" + std::to_string(counts[o]) + "</span></li>\n";
   }
+  html += "</ul>\n";
+  const LanguageRun* standIn = StandInOf(report);
+  if (standIn != nullptr) {
+    html += "<p class=\"note\">The column <i>" + HtmlText(ColumnLabel(*standIn)) +
+            "</i> stands for every language that has no folder of its own in the archives, checked as " +
+            HtmlText(standIn->language) + ".</p>\n";
+  }
   html +=
-      "</ul>\n<p class=\"note\">A cell's tooltip names the archive and member. A cell with a corner mark has a "
+      "<p class=\"note\">A cell's tooltip names the archive and member. A cell with a corner mark has a "
       "finding, and its letter leads there; the numbers beside a key or section lead to theirs.</p>\n</header>\n";
   return html;
 }
@@ -290,7 +312,7 @@ std::string CellHtml(const MediumReport& report, const Placement& placement, con
                      const KeyReport& key, const std::string& id, const std::string& cancelledAt) {
   const OutcomeLook& look = LookOf(CellOutcomeOf(key));
   const std::vector<std::size_t>* numbers = NumbersAt(placement, id);
-  const std::string title = key.key + " in " + run.language + ": " + OutcomeText(report, key, cancelledAt);
+  const std::string title = key.key + " in " + LanguageName(run) + ": " + OutcomeText(report, key, cancelledAt);
   return "<td id=\"" + id + "\" class=\"cell " + look.name + (numbers ? " marked" : "") + "\" title=\"" +
          HtmlText(title + FindingsNote(numbers)) + "\">" + MarkedSymbol(numbers, look.symbol) + "</td>";
 }
@@ -321,9 +343,10 @@ std::string SectionHtml(const MediumReport& report, const Placement& placement, 
 
   html += "<div class=\"matrix\"><table>\n<thead><tr><th class=\"key\" scope=\"col\">key \\ language</th>";
   for (std::size_t l = 0; l < section.runs.size(); ++l) {
-    const std::string& language = section.runs[l].language;
-    html += "<th class=\"language\" scope=\"col\" title=\"language " + HtmlText(language) + "\"><span>" +
-            HtmlText(language) + "</span></th>";
+    const LanguageRun& run = section.runs[l];
+    html += std::string("<th class=\"language") + (run.standIn ? " stand-in" : "") +
+            "\" scope=\"col\" title=\"language " + HtmlText(LanguageName(run)) + "\"><span>" +
+            HtmlText(ColumnLabel(run)) + "</span></th>";
   }
   html += "</tr></thead>\n<tbody>\n";
   std::vector<std::string> cancelledAt(section.runs.size());
@@ -376,7 +399,7 @@ std::string FindingsHtml(const Placement& placement) {
 CellOutcome CellOutcomeOf(const KeyReport& key) {
   switch (key.fate) {
     case KeyFate::kInstalled:
-      if (!key.promptText.empty()) return CellOutcome::kAfterDiskPrompt;
+      if (!key.prompts.empty()) return CellOutcome::kAfterDiskPrompt;
       switch (key.source) {
         case FileSource::kLanguageCopy:
           return CellOutcome::kLanguageCopy;

@@ -10,16 +10,18 @@ namespace {
 // folder wins, whatever the switches say. An empty alternative names no file, so
 // the bare archive folder is never tested nor used. False when no usable path fits.
 bool BuildArchivePath(char (&archivePath)[kArchivePathCapacity], const char* archiveFolder, const FileEntry& entry,
-                      const KeySwitches& switches, AttemptAnswers& answers, bool* alternative) {
+                      const KeySwitches& switches, AttemptAnswers& answers, Attempt* attempt) {
   const bool alternativeNamed = entry.alternativeArchiveName[0] != '\0';
+  const bool alternativeBySwitch = switches.useAlternativeArchive && alternativeNamed;
   char alternativePath[kArchivePathCapacity];
   if (alternativeNamed && JoinPath(alternativePath, archiveFolder, entry.alternativeArchiveName) &&
       answers.ArchiveExists(alternativePath)) {
-    *alternative = true;
+    attempt->alternativeArchive = true;
+    attempt->alternativeInPlaceOfMain = !alternativeBySwitch;
     return CopyText(archivePath, alternativePath);
   }
-  *alternative = switches.useAlternativeArchive && alternativeNamed;
-  return JoinPath(archivePath, archiveFolder, *alternative ? entry.alternativeArchiveName : entry.archiveName);
+  attempt->alternativeArchive = alternativeBySwitch;
+  return JoinPath(archivePath, archiveFolder, alternativeBySwitch ? entry.alternativeArchiveName : entry.archiveName);
 }
 
 // Applies the entry's keyword to the destination folder and its rule; false when
@@ -46,7 +48,7 @@ KeyOutcome WalkKey(const char* key, const RunFolders& folders, char (&destinatio
     // A value too long to read whole and an entry that names no archive are
     // skipped before anything of the run changes. An entry whose paths can't be
     // built whole is skipped too: a cut path would name another file.
-    Attempt attempt{&entry, nullptr, nullptr, destinationFolder, nullptr, false, switches.useFallbackFolder};
+    Attempt attempt{&entry, nullptr, nullptr, destinationFolder, nullptr, false, false, switches.useFallbackFolder};
     char archivePath[kArchivePathCapacity];
     char memberPath[kMemberPathCapacity];
     const char* memberFolder = switches.useFallbackFolder ? entry.fallbackFolder : folders.languageCode;
@@ -56,8 +58,7 @@ KeyOutcome WalkKey(const char* key, const RunFolders& folders, char (&destinatio
       outcome.skip = KeySkip::kNoArchiveName;
     } else if (!TakeDestination(entry, folders.destinations, destinationFolder, &outcome.destination)) {
       outcome.skip = KeySkip::kDestinationTooLong;
-    } else if (!BuildArchivePath(archivePath, folders.archiveFolder, entry, switches, answers,
-                                 &attempt.alternativeArchive)) {
+    } else if (!BuildArchivePath(archivePath, folders.archiveFolder, entry, switches, answers, &attempt)) {
       outcome.skip = KeySkip::kArchivePathTooLong;
     } else if (!BuildMemberPath(memberPath, memberFolder, entry.subFolder, key)) {
       outcome.skip = KeySkip::kMemberPathTooLong;

@@ -25,7 +25,10 @@ struct Attempt {
   const char* destinationFolder;
   const DestinationRule* destination;  // the rule that named destinationFolder
   bool alternativeArchive;             // the archive path names alternativeArchiveName
-  bool fallbackFolder;                 // the member path lies under fallbackFolder
+  // The alternative archive lies in the archive folder and so serves an
+  // attempt that the switches give to the main archive.
+  bool alternativeInPlaceOfMain;
+  bool fallbackFolder;  // the member path lies under fallbackFolder
 };
 
 // Why a key was left without a call: its value could not be read whole, it names

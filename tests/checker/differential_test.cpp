@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include "sample_media.h"
 #include "scoped_language.h"
 #include "temp_folder.h"
+#include "unzip_results.h"
 
 namespace {
 
@@ -63,6 +65,14 @@ std::vector<std::string> PredictedCallLines(const LanguageRun& run) {
   return lines;
 }
 
+// The disk's archives in the archive folder, in place of what it held.
+void InsertDisk(const std::string& diskFolder, const std::string& archiveFolder) {
+  for (const std::string& name : NamesIn(archiveFolder)) DeleteFileA((archiveFolder + "\\" + name).c_str());
+  for (const std::string& name : NamesIn(diskFolder)) {
+    ASSERT_TRUE(CopyFileA((diskFolder + "\\" + name).c_str(), (archiveFolder + "\\" + name).c_str(), FALSE));
+  }
+}
+
 // Every file the run may place, by folder.
 std::vector<std::string> DestinationFolders(const RunFolderSet& folders) {
   return {folders.installation, folders.system, folders.windows, folders.system + "\\spool\\drivers\\w32x86",
@@ -80,9 +90,7 @@ class DifferentialTest : public ::testing::Test {
     const MediumFolders mediumFolders{root.Join("SRC"), root.Join("ARC")};
     LayMedium(medium, mediumFolders);
 
-    CheckRequest request;
-    request.scriptFolder = mediumFolders.script;
-    request.archiveFolder = mediumFolders.archives;
+    CheckRequest request = RequestFor(medium, mediumFolders);
     request.languages = languages;
     const RunFolderSet folders{root.Join("DEST"), root.Join("SYS"), root.Join("WIN")};
     request.installationFolder = folders.installation;
@@ -96,15 +104,54 @@ class DifferentialTest : public ::testing::Test {
     MediumReport report;
     std::string problem;
     ASSERT_TRUE(CheckMedium(request, &report, &problem)) << problem;
+    // Without its unzip library the localiser refuses the run; with another
+    // maker's the checker foretells only what ours would answer.
+    if (!report.unzipLibrary.bound) {
+      EXPECT_EQ(localiser_.Run("Printer", mediumFolders.script, mediumFolders.archives, folders), -1);
+      EXPECT_TRUE(localiser_.calls().empty());
+      return;
+    }
+    if (!report.unzipLibrary.ours) return;
+
+    // The user inserts the disk a prompt asks for by its label; a prompt that
+    // comes back with that disk in the drive is cancelled.
+    const std::string firstDiskCopy = root.Join("FIRST");
+    LayArchives(medium.archives, firstDiskCopy);
+    // A disk given by its number is the one the script labels so.
+    const std::map<std::string, std::string> labels = DiskLabelsOf(medium.script);
+    const auto labelOf = [&](const std::string& disk) {
+      const auto numbered = labels.find(disk);
+      return numbered != labels.end() && disk.find_first_not_of("0123456789") == std::string::npos ? numbered->second
+                                                                                                   : disk;
+    };
+    std::vector<std::pair<std::string, std::string>> disks;
+    if (!medium.firstDisk.empty()) disks.emplace_back(labelOf(medium.firstDisk), firstDiskCopy);
+    for (std::size_t i = 0; i < medium.otherDisks.size(); ++i)
+      disks.emplace_back(labelOf(medium.otherDisks[i].disk), OtherDiskFolder(mediumFolders, i));
+    std::string inDrive;
+    localiser_.AnswerPrompts([&](const ShownPrompt& prompt) {
+      for (const auto& [label, folder] : disks) {
+        if (prompt.text != "Please insert " + label + " in source drive") continue;
+        if (label == inDrive) return IDCANCEL;
+        InsertDisk(folder, mediumFolders.archives);
+        inDrive = label;
+        return IDOK;
+      }
+      return IDCANCEL;
+    });
 
     for (const SectionReport& section : report.sections) {
       for (const LanguageRun& run : section.runs) {
-        SCOPED_TRACE("section " + section.name + ", language " + run.language);
+        SCOPED_TRACE("section " + section.name + ", language " + LanguageName(run));
         ScopedLanguage language(run.language.c_str());
+        InsertDisk(firstDiskCopy, mediumFolders.archives);
+        inDrive = labelOf(medium.firstDisk);
         EXPECT_EQ(localiser_.Run(section.name, mediumFolders.script, mediumFolders.archives, folders), 0);
         ExpectSameRun(run, folders);
         for (const KeyReport& key : run.keys) {
           ++fates_[static_cast<int>(key.fate)];
+          for (const PromptRecord& prompt : key.prompts) promptsAnsweredOk_ += !prompt.diskFolder.empty();
+          if (key.fate == KeyFate::kRefused) ++refusals_[key.result];
           if (key.fate == KeyFate::kInstalled) ++sources_[static_cast<int>(key.source)];
         }
         for (const std::string& folder : DestinationFolders(folders)) {
@@ -119,7 +166,7 @@ class DifferentialTest : public ::testing::Test {
 
     std::vector<std::string> predictedPrompts;
     for (const KeyReport& key : run.keys) {
-      if (key.fate == KeyFate::kDiskPrompt) predictedPrompts.push_back(key.promptText + " | " + key.promptCaption);
+      for (const PromptRecord& prompt : key.prompts) predictedPrompts.push_back(prompt.text + " | " + prompt.caption);
     }
     std::vector<std::string> shownPrompts;
     for (const ShownPrompt& prompt : localiser_.prompts()) shownPrompts.push_back(prompt.text + " | " + prompt.caption);
@@ -154,12 +201,17 @@ class DifferentialTest : public ::testing::Test {
     for (int i = 0; i < 6; ++i) EXPECT_GT(fates_[i], 0) << "no key " << fates[i] << " in " << media_ << " media";
     const char* const sources[] = {"language copy", "alternative archive", "fall-back folder"};
     for (int i = 0; i < 3; ++i) EXPECT_GT(sources_[i], 0) << "no file from the " << sources[i];
+    EXPECT_GT(promptsAnsweredOk_, 0) << "no disk inserted";
+    EXPECT_GT(refusals_.count(kCorruptArchive), 0u) << "no damaged archive or deflate stream";
+    EXPECT_GT(refusals_.count(kChecksumMismatch), 0u) << "no member with a wrong checksum";
   }
 
   LocaliserRun localiser_;
   int media_ = 0;
   int fates_[6] = {};
   int sources_[3] = {};
+  int promptsAnsweredOk_ = 0;
+  std::map<int, int> refusals_;
 };
 
 // A random medium: sections, languages, alternatives, fall-backs, keywords,
@@ -214,9 +266,25 @@ Medium GenerateMedium(std::mt19937& random, int index) {
       }
     }
   }
+  // Members whose data are damaged; their fellows stay whole.
+  for (MediumArchive* archive : {&mainArchive, &alternative}) {
+    if (archive->members.empty()) continue;
+    const auto member = [&] {
+      return archive->members[std::uniform_int_distribution<std::size_t>(0, archive->members.size() - 1)(random)];
+    };
+    if (chance(15)) archive->wrongChecksum.push_back(member());
+    if (chance(10)) archive->brokenDeflate.push_back(member());
+  }
   if (mainPresent) medium.archives.push_back(mainArchive);
-  if (alternativePresent) medium.archives.push_back(alternative);
   if (damagedPresent) medium.archives.push_back({"BAD.ZIP", mainArchive.members, true});
+  // Over two disks: the alternative archive and DISK2.ZIP on "Disk 2", both
+  // disks given, so that prompts for it are answered OK.
+  if (chance(30)) {
+    medium.firstDisk = "Disk 1";
+    medium.otherDisks.push_back({"Disk 2", {alternative, {"DISK2.ZIP", mainArchive.members}}});
+  } else if (alternativePresent) {
+    medium.archives.push_back(alternative);
+  }
   return medium;
 }
 

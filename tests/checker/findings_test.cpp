@@ -52,9 +52,7 @@ TEST(CheckerFindingsTest, EachSampleMediumGivesItsFindingsAndExitStatus) {
     TempFolder root;
     const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
     LayMedium(sample.medium, folders);
-    CheckRequest request;
-    request.scriptFolder = folders.script;
-    request.archiveFolder = folders.archives;
+    CheckRequest request = RequestFor(sample.medium, folders);
     if (!sample.existing.empty()) GiveDestinationFolders(root, sample.existing, &request);
     MediumReport report;
     std::string problem;
@@ -121,6 +119,66 @@ TEST(CheckerCommandLineTest, ReportsEveryEntryAndExitsWithTheWorstGrade) {
   EXPECT_NE(json.out.find("\"exitStatus\": 1"), std::string::npos) << json.out;
 }
 
+// Each prompt for a disk given is answered OK with that disk's folder in the
+// drive; --cancel answers Cancel all the same.
+TEST(CheckerCommandLineTest, AnswersThePromptsOfTheDisksGivenAndCancelsOnRequest) {
+  TempFolder root;
+  const SampleMedium* sample = FindSampleMedium("two disks, every disk given: clean");
+  ASSERT_NE(sample, nullptr);
+  const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
+  LayMedium(sample->medium, folders);
+  const std::string disks = "\"" + folders.script + "\" \"" + folders.archives +
+                            "\" --disk \"Disk 1=" + folders.archives +
+                            "\" --disk \"Disk 2=" + OtherDiskFolder(folders, 0) + "\" --lang ENG";
+
+  const CheckerOutput clean = RunChecker(root, disks);
+  EXPECT_EQ(clean.exitStatus, 0u) << clean.out << clean.err;
+  EXPECT_NE(clean.out.find("FONTS.DAT    installed from language copy DISK2.ZIP ENG\\FONTS.DAT -> INSTALLDIR, after "
+                           "\"Please insert Disk 2 in source drive\" OK with " +
+                           OtherDiskFolder(folders, 0)),
+            std::string::npos)
+      << clean.out;
+  EXPECT_NE(clean.out.find("README.TXT   installed from language copy DISK1.ZIP ENG\\README.TXT -> INSTALLDIR, after "
+                           "\"Please insert Disk 1 in source drive\" OK with " +
+                           folders.archives),
+            std::string::npos)
+      << clean.out;
+  EXPECT_NE(clean.out.find("3 entries checked: 3 installed, 0 not; 0 errors, 0 warnings"), std::string::npos)
+      << clean.out;
+
+  const CheckerOutput cancelled = RunChecker(root, disks + " --cancel --json");
+  EXPECT_EQ(cancelled.exitStatus, 1u) << cancelled.out << cancelled.err;
+  EXPECT_NE(cancelled.out.find("{\"label\": \"Disk 2\", \"text\": \"Please insert Disk 2 in source drive\""),
+            std::string::npos)
+      << cancelled.out;
+  EXPECT_NE(cancelled.out.find("\"answer\": \"Cancel\", \"diskFolder\": null}"), std::string::npos) << cancelled.out;
+  EXPECT_NE(cancelled.out.find("\"outcome\": \"not reached\""), std::string::npos) << cancelled.out;
+}
+
+// The library's version and whether it is ours head the report.
+TEST(CheckerCommandLineTest, NamesTheUnzipLibraryItsVersionAndWhetherItIsOurs) {
+  const struct {
+    const char* medium;
+    const char* line;
+    unsigned exitStatus;
+  } cases[] = {
+      {"two disks, every disk given: clean", "\\DUNZIP32.DLL, version 1.0.0.0, ours\r\n", 1},
+      {"an unzip library that is not ours", "\\DUNZIP32.DLL, no version, not ours\r\n", 1},
+      {"no unzip library beside the script", "\\DUNZIP32.DLL: not bound\r\n", 2},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.medium);
+    TempFolder root;
+    const SampleMedium* sample = FindSampleMedium(row.medium);
+    ASSERT_NE(sample, nullptr);
+    const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
+    LayMedium(sample->medium, folders);
+    const CheckerOutput output = RunChecker(root, "\"" + folders.script + "\" \"" + folders.archives + "\"");
+    EXPECT_EQ(output.exitStatus, row.exitStatus) << output.out << output.err;
+    EXPECT_NE(output.out.find("unzip library " + folders.script + row.line), std::string::npos) << output.out;
+  }
+}
+
 // Findings of the whole script, from its bytes: no section, no key.
 TEST(CheckerCommandLineTest, ReportsFindingsOfTheWholeScriptWithoutASection) {
   TempFolder root;
@@ -167,6 +225,11 @@ TEST(CheckerCommandLineTest, SaysWhyItCouldNotRunAndExitsWithThree) {
       {"2: an option without its value", "A B --lang", "--lang needs a value"},
       {"3: no script", "\"" + root.Join("EMPTY") + "\" \"" + root.Join("ARC") + "\"", "no script: "},
       {"4: no archive folder", "\"" + root.Join("SRC") + "\" \"" + root.Join("NONE") + "\"", "no archive folder: "},
+      {"5: a disk without its folder", "A B --disk \"Disk 2\"", "--disk Disk 2: expected DISK=FOLDER"},
+      {"6: a disk with an empty name", "A B --disk =C:\\D2", "--disk =C:\\D2: expected DISK=FOLDER"},
+      {"7: a disk whose folder is missing",
+       "\"" + root.Join("SRC") + "\" \"" + root.Join("ARC") + "\" --disk \"Disk 2=" + root.Join("NONE") + "\"",
+       "no folder for the disk Disk 2: "},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);

@@ -50,7 +50,8 @@ LocaliserRun::LocaliserRun() : meravint_(LoadLibraryA(WinePathOf(MERAVINT_DLL).c
       std::make_unique<ImportPatch>(meravint_, "kernel32.dll", "GetSystemDirectoryA", AsReplacement(&TestSystemFolder));
   windowsFolder_ = std::make_unique<ImportPatch>(meravint_, "kernel32.dll", "GetWindowsDirectoryA",
                                                  AsReplacement(&TestWindowsFolder));
-  prompts_ = std::make_unique<DiskPromptDouble>(meravint_, std::vector<int>{});
+  prompts_ = std::make_unique<DiskPromptDouble>(
+      meravint_, [this](const ShownPrompt& prompt) { return answer_ ? answer_(prompt) : IDCANCEL; });
 }
 
 LocaliserRun::~LocaliserRun() {
@@ -71,6 +72,8 @@ int LocaliserRun::Run(const std::string& section, const std::string& scriptFolde
   const std::string arguments = section + "," + scriptFolder + "," + archiveFolder + "," + folders.installation;
   return startLocaliser(arguments.c_str());
 }
+
+void LocaliserRun::AnswerPrompts(DiskPromptDouble::Answer answer) { answer_ = std::move(answer); }
 
 const std::vector<LoggedCall>& LocaliserRun::calls() const { return g_calls; }
 

@@ -1,7 +1,7 @@
 // MERAVINT.DLL with our DUNZIP32.DLL, run on a medium as an installer runs it,
 // with every call of dunzip logged on its way through, the Windows and System
-// folders moved into the test's own folders and every disk prompt answered
-// Cancel.
+// folders moved into the test's own folders and every disk prompt answered as
+// the test says (Cancel unless told otherwise).
 #pragma once
 
 #include <windows.h>
@@ -38,6 +38,9 @@ class LocaliserRun {
   int Run(const std::string& section, const std::string& scriptFolder, const std::string& archiveFolder,
           const RunFolderSet& folders);
 
+  // How the prompts of the next runs are answered; IDCANCEL until set.
+  void AnswerPrompts(DiskPromptDouble::Answer answer);
+
   const std::vector<LoggedCall>& calls() const;
   // The prompts of the last run.
   std::vector<ShownPrompt> prompts() const;
@@ -48,5 +51,6 @@ class LocaliserRun {
   std::unique_ptr<ImportPatch> systemFolder_;
   std::unique_ptr<ImportPatch> windowsFolder_;
   std::unique_ptr<DiskPromptDouble> prompts_;
+  DiskPromptDouble::Answer answer_;
   std::size_t promptsBefore_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,7 @@ namespace {
 
 MediumReport Checked(const Medium& medium, const MediumFolders& folders) {
   LayMedium(medium, folders);
-  CheckRequest request;
-  request.scriptFolder = folders.script;
-  request.archiveFolder = folders.archives;
+  CheckRequest request = RequestFor(medium, folders);
   MediumReport report;
   std::string problem;
   EXPECT_TRUE(CheckMedium(request, &report, &problem)) << problem;
@@ -57,8 +56,15 @@ bool LeadsTo(const Page& page, const PageElement& element, const std::string& fi
   return (", " + last.substr(last.find(' ') + 1) + ", ").find(", " + number + ", ") != std::string::npos;
 }
 
+// The checker's command line for the request: its folders and disks.
+std::string ArgumentsFor(const CheckRequest& request) {
+  std::string arguments = "\"" + request.scriptFolder + "\" \"" + request.archiveFolder + "\"";
+  for (const DiskFolder& disk : request.disks) arguments += " --disk \"" + disk.disk + "=" + disk.folder + "\"";
+  return arguments;
+}
+
 // Forty languages of their own besides the fall-back folder ENG, and a row for
-// each outcome the medium can show without a disk given.
+// each outcome: disk 3 is given, disk 2 is not.
 Medium FortyLanguageMedium() {
   const char* const codes[] = {"ARA", "BGR", "CAT", "CHS", "CHT", "CSY", "DAN", "DEU", "ELL", "ENU",
                                "ESN", "ETI", "EUQ", "FIN", "FRA", "GLC", "HEB", "HRV", "HUN", "ISL",
@@ -66,11 +72,13 @@ Medium FortyLanguageMedium() {
                                "ROM", "RUS", "SKY", "SLV", "SRL", "SVE", "THA", "TRK", "UKR", "VIT"};
   MediumArchive main{"MAIN.ZIP", {"ENG/drv/PRINTER.DLL", "ENG/HELP.TXT", "ENG/README.TXT"}};
   MediumArchive extras{"EXTRAS.ZIP", {"ENG/FONTS.DAT"}};
+  MediumArchive third{"DISK3.ZIP", {"ENG/FONTS3.DAT"}};
   for (std::size_t i = 0; i < sizeof codes / sizeof codes[0]; ++i) {
     const std::string code = codes[i];
     main.members.push_back(code + "/drv/PRINTER.DLL");
     if (i % 3 != 0) main.members.push_back(code + "/README.TXT");
     extras.members.push_back(code + "/FONTS.DAT");
+    third.members.push_back(code + "/FONTS3.DAT");
   }
   const std::string disk = ",1,Driver disk,1,Driver disk\r\n";
   return {"forty languages",
@@ -81,9 +89,13 @@ Medium FortyLanguageMedium() {
               "FONTS.DAT=MAIN.ZIP,EXTRAS.ZIP,NULL,ENG,INSTALLDIR" + disk +
               "MISSING.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR" + disk + "LONG.TXT=" + std::string(240, 'A') +
               ".ZIP,NULL,NULL,ENG,INSTALLDIR" + disk +
+              "FONTS3.DAT=DISK3.ZIP,NULL,NULL,ENG,INSTALLDIR,3,Disk 3,3,Disk 3\r\n" +
               "FONTS2.DAT=DISK2.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n" +
               "LAST.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR" + disk,
-          {main, extras}};
+          {main, extras},
+          ScriptSaving::kAsWritten,
+          "",
+          {{"Disk 3", {third}}}};
 }
 
 // A picture as its pixels, read through the host's ImageMagick.
@@ -260,7 +272,8 @@ TEST(CheckerPageTest, EverySampleMediumsPageShowsEveryKeyLanguageAndFinding) {
     for (std::size_t s = 0; s < report.sections.size(); ++s) {
       const SectionReport& section = report.sections[s];
       std::vector<std::string> languages;
-      for (const LanguageRun& run : section.runs) languages.push_back(PageText(run.language));
+      for (const LanguageRun& run : section.runs)
+        languages.push_back(PageText((run.standIn ? "other " : "") + run.language));
       const PageElement* table = page.ById("s" + std::to_string(s));
       ASSERT_NE(table, nullptr);
       EXPECT_EQ(TextsOf(page, *table, "th", "language"), languages);
@@ -305,7 +318,7 @@ TEST(CheckerPageTest, EverySampleMediumsPageShowsEveryKeyLanguageAndFinding) {
             if (finding.key.empty() || section.runs[l].keys[k].key != finding.key) continue;
             const std::string row = "s" + std::to_string(s) + "k" + std::to_string(k);
             if (finding.language.empty() && l == 0) marked.push_back(row);
-            if (listed.find(", " + section.runs[l].language + ", ") != std::string::npos)
+            if (listed.find(", " + LanguageName(section.runs[l]) + ", ") != std::string::npos)
               marked.push_back(row + "l" + std::to_string(l));
           }
         }
@@ -323,8 +336,9 @@ TEST(CheckerPageTest, EverySampleMediumsPageShowsEveryKeyLanguageAndFinding) {
 TEST(CheckerPageTest, TheProgramWritesThePageBesideItsTextReport) {
   TempFolder root;
   const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
-  const MediumReport report = Checked(FortyLanguageMedium(), folders);
-  const std::string media = "\"" + folders.script + "\" \"" + folders.archives + "\"";
+  const Medium medium = FortyLanguageMedium();
+  const MediumReport report = Checked(medium, folders);
+  const std::string media = ArgumentsFor(RequestFor(medium, folders));
 
   const CheckerOutput plain = RunChecker(root, media);
   const CheckerOutput paged = RunChecker(root, media + " --html \"" + root.Join("report.html") + "\"");
@@ -344,14 +358,20 @@ TEST(CheckerPageTest, TheProgramWritesThePageBesideItsTextReport) {
 TEST(CheckerPageInBrowserTest, ChromiumDrawsEveryCellOfFortyLanguagesInItsOutcomesColour) {
   TempFolder root;
   const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
-  const MediumReport report = Checked(FortyLanguageMedium(), folders);
+  const Medium medium = FortyLanguageMedium();
+  const MediumReport report = Checked(medium, folders);
   const SectionReport& section = report.sections.at(0);
   ASSERT_GE(section.runs.size(), 41u);
+  std::set<CellOutcome> shown;
+  for (const LanguageRun& run : section.runs) {
+    for (const KeyReport& key : run.keys) shown.insert(CellOutcomeOf(key));
+  }
+  EXPECT_EQ(shown.size(), static_cast<std::size_t>(kCellOutcomeCount)) << "the medium shows every outcome";
 
   const std::string page = std::string(PAGE_FOLDER) + "/checker_page_forty_languages.html";
   CreateFolders(WinePathOf(PAGE_FOLDER));
-  const CheckerOutput checked = RunChecker(
-      root, "\"" + folders.script + "\" \"" + folders.archives + "\" --html \"" + WinePathOf(page.c_str()) + "\"");
+  const CheckerOutput checked =
+      RunChecker(root, ArgumentsFor(RequestFor(medium, folders)) + " --html \"" + WinePathOf(page.c_str()) + "\"");
   ASSERT_EQ(checked.exitStatus, 2u) << checked.err;
   // Wide enough for the table whole: forty languages must not need scrolling.
   const DrawnPage drawn = Draw(page, "checker_page_forty_languages", 1600, 1000);

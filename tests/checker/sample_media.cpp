@@ -1,5 +1,8 @@
 #include "sample_media.h"
 
+#include "result_words.h"
+#include "unzip_results.h"
+
 namespace {
 
 // key=archive,alternative,subFolder,fallback,destination,disk,label,alternative disk,alternative label
@@ -9,6 +12,9 @@ const MediumArchive kMain{"MAIN.ZIP",
 const MediumArchive kExtras{"EXTRAS.ZIP", {"DEU/FONTS.DAT", "ENG/FONTS.DAT"}};
 
 std::string Lines(const std::string& section) { return "[Printer]\r\n" + section; }
+
+// The stand-in for every language without a folder of its own, as findings name it.
+const std::string kOther = "any other language such as FRA";
 
 // "Übersicht.txt" as UTF-8 bytes, and in code page 1252, the tests' ANSI code page.
 const std::string kOverviewUtf8 =
@@ -38,6 +44,15 @@ const std::string kVendorScript = Lines(
     "ACME.INI=VENDOR.ZIP,NULL,NULL,ENG,WINDOWSDIR,1,Disk 1,1,Disk 1\r\n"
     "ACMEHLP.TXT=VENDOR.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n");
 
+const std::string kReadmeEntry = "README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n";
+
+const MediumArchive kDisk1{"DISK1.ZIP", {"ENG/PRINTER.DLL", "ENG/README.TXT"}};
+const MediumArchive kDisk2{"DISK2.ZIP", {"ENG/FONTS.DAT"}};
+const std::string kTwoDiskScript = Lines(
+    "PRINTER.DLL=DISK1.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
+    "FONTS.DAT=DISK2.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"
+    "README.TXT=DISK1.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n");
+
 }  // namespace
 
 const std::vector<SampleMedium>& SampleMedia() {
@@ -66,7 +81,10 @@ const std::vector<SampleMedium>& SampleMedia() {
       {{"null in lower case as alternative archive",
         Lines("README.TXT=MAIN.ZIP,null,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain}},
-       {{Grade::kError, "README.TXT", "", "alternativeArchiveName \"null\" is not NULL"}},
+       {{Grade::kError, "README.TXT", "", "alternativeArchiveName \"null\" is not NULL"},
+        {Grade::kWarning, "README.TXT", kOther,
+         "needs another disk: null is not in the archive folder, so the user is asked \"Please insert Disk 1 in source "
+         "drive\""}},
        2},
       {{"seven fields", Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1\r\n"), {kMain}},
        {{Grade::kWarning, "README.TXT", "", "7 fields instead of nine"}},
@@ -81,7 +99,7 @@ const std::vector<SampleMedium>& SampleMedia() {
         Lines("FONTS.DAT=DISK2.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"
               "README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain}},
-       {{Grade::kWarning, "FONTS.DAT", "eng, DEU",
+       {{Grade::kWarning, "FONTS.DAT", "eng, DEU, " + kOther,
          "DISK2.ZIP is not in the archive folder, so the user is asked \"Please insert Disk 2 in source drive\"; "
          "Cancel ends the run and 1 later key is not installed"}},
        1},
@@ -98,7 +116,8 @@ const std::vector<SampleMedium>& SampleMedia() {
       {{"an archive path longer than the localiser builds",
         Lines("README.TXT=" + std::string(240, 'A') + ".ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain}},
-       {{Grade::kError, "README.TXT", "eng", "its archive path would be longer than the localiser can build"}},
+       {{Grade::kError, "README.TXT", "eng, " + kOther,
+         "its archive path would be longer than the localiser can build"}},
        2},
       {{"a key written twice",
         Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
@@ -107,18 +126,20 @@ const std::vector<SampleMedium>& SampleMedia() {
        {{Grade::kWarning, "README.TXT", "", "the key appears 2 times"}},
        1},
       {{"a file in no folder", Lines("MISSING.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"), {kMain}},
-       {{Grade::kError, "MISSING.TXT", "eng, DEU", "not installed: in no language folder"}},
+       {{Grade::kError, "MISSING.TXT", "eng, DEU, " + kOther, "not installed: in no language folder"}},
        2},
       {{"an alternative archive in the archive folder",
         Lines("HELP.TXT=MAIN.ZIP,EXTRAS.ZIP,NULL,ENG,INSTALLDIR,1,Disk 1,2,Disk 2\r\n"),
         {kMain, kExtras}},
-       {{Grade::kWarning, "HELP.TXT", "", "the alternative archive EXTRAS.ZIP is in the archive folder"},
-        {Grade::kError, "HELP.TXT", "eng, DEU", "not installed"}},
+       {{Grade::kWarning, "HELP.TXT", "eng",
+         "the alternative archive lies in the archive folder and serves the attempt in place of MAIN.ZIP "
+         "eng\\HELP.TXT, which is never installed"},
+        {Grade::kError, "HELP.TXT", "eng, DEU, " + kOther, "not installed"}},
        2},
       {{"a damaged archive",
         Lines("README.TXT=BAD.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain, {"BAD.ZIP", {"DEU/README.TXT"}, true}}},
-       {{Grade::kError, "README.TXT", "eng", "the archive is damaged"}},
+       {{Grade::kError, "README.TXT", "eng, " + kOther, "the archive is damaged"}},
        2},
       {{"a script saved as UTF-8, the member's name raw UTF-8 as zip on Linux stores it",
         OverviewEntry(kOverviewUtf8, "U8.ZIP"),
@@ -131,9 +152,12 @@ const std::vector<SampleMedium>& SampleMedia() {
         OverviewEntry(kOverviewUtf8, "U8.ZIP"),
         {{"U8.ZIP", {"ENG/" + kOverviewUtf8}, false, true}}},
        {{Grade::kWarning, kOverviewUtf8, "", "the file \"" + kOverviewAnsi + "\" is looked for and installed as"},
-        {Grade::kError, kOverviewUtf8, "eng", "not installed: in no language folder"},
+        {Grade::kError, kOverviewUtf8, "eng, " + kOther, "not installed: in no language folder"},
         {Grade::kError, kOverviewUtf8, "eng",
          "U8.ZIP holds ENG/" + kOverviewAnsi + ", the member the entry means, but the localiser asks for eng\\" +
+             kOverviewUtf8 + ": the script is saved as UTF-8 and read in the ANSI code page"},
+        {Grade::kError, kOverviewUtf8, kOther,
+         "U8.ZIP holds ENG/" + kOverviewAnsi + ", the member the entry means, but the localiser asks for ENG\\" +
              kOverviewUtf8 + ": the script is saved as UTF-8 and read in the ANSI code page"}},
        2},
       {{"a UTF-8 byte-order mark in front of the first section",
@@ -180,7 +204,7 @@ const std::vector<SampleMedium>& SampleMedia() {
        {{Grade::kError, "", "",
          "SRC.ZIP holds src/ENG/HELP.TXT where the localiser asks for eng\\HELP.TXT: a folder level too many (src/) in "
          "front of the language folders"},
-        {Grade::kError, "HELP.TXT", "eng, src", "not installed: in no language folder"}},
+        {Grade::kError, "HELP.TXT", "eng, src, " + kOther, "not installed: in no language folder"}},
        2},
       {{"a folder level too many whose name is UTF-8",
         Lines("HELP.TXT=SRC.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
@@ -191,16 +215,18 @@ const std::vector<SampleMedium>& SampleMedia() {
              "too many (" +
              kDraftsAnsi + "/) in front of the language folders"},
         // The language is the folder's name as stored.
-        {Grade::kError, "HELP.TXT", "eng, " + kDraftsUtf8, "not installed: in no language folder"}},
+        {Grade::kError, "HELP.TXT", "eng, " + kDraftsUtf8 + ", " + kOther, "not installed: in no language folder"}},
        2},
       {{"files that replace existing ones", kVendorScript, {kVendor}},
-       {{Grade::kWarning, "ACME.DLL", "eng", "replaces the existing file "},
-        {Grade::kWarning, "ACMEUI.DLL", "eng", "ACMEUI.DLL in the System folder, where Windows and other programs"},
-        {Grade::kWarning, "ACME.INI", "eng", "ACME.INI in the Windows folder, where Windows and other programs"}},
+       {{Grade::kWarning, "ACME.DLL", "eng, " + kOther, "replaces the existing file "},
+        {Grade::kWarning, "ACMEUI.DLL", "eng, " + kOther,
+         "ACMEUI.DLL in the System folder, where Windows and other programs"},
+        {Grade::kWarning, "ACME.INI", "eng, " + kOther,
+         "ACME.INI in the Windows folder, where Windows and other programs"}},
        1,
        {{"DEST", "ACME.DLL", false}, {"SYS", "ACMEUI.DLL", false}, {"WIN", "acme.ini", false}}},
       {{"a read-only file that would be replaced", kVendorScript, {kVendor}},
-       {{Grade::kError, "ACMEUI.DLL", "eng",
+       {{Grade::kError, "ACMEUI.DLL", "eng, " + kOther,
          "in the System folder, where Windows and other programs keep their own "
          "files; it is read-only, and Windows refuses to replace a read-only file"}},
        2,
@@ -214,22 +240,98 @@ const std::vector<SampleMedium>& SampleMedia() {
         OverviewEntry(kDocumentUtf8, "DOCS.ZIP"),
         {{"DOCS.ZIP", {"ENG/" + kDocumentUtf8}, false, true}}},
        {{Grade::kWarning, kDocumentUtf8, "", "the file \"??.txt\" is looked for and installed as"},
-        {Grade::kError, kDocumentUtf8, "eng", "not installed: in no language folder"},
+        {Grade::kError, kDocumentUtf8, "eng, " + kOther, "not installed: in no language folder"},
         {Grade::kError, kDocumentUtf8, "eng",
          "DOCS.ZIP holds ENG/??.txt, the member the entry means, but the localiser asks for eng\\" + kDocumentUtf8 +
-             ": the name has characters the ANSI code page (1252) lacks, so no script can ask for it there"}},
+             ": the name has characters the ANSI code page (1252) lacks, so no script can ask for it there"},
+        {Grade::kError, kDocumentUtf8, kOther,
+         "DOCS.ZIP holds ENG/??.txt, the member the entry means, but the localiser asks for ENG\\" + kDocumentUtf8 +
+             ": the name has characters the ANSI code page (1252) lacks"}},
        2},
       {{"the member's name stored decomposed, as macOS stores it",
         OverviewEntry(kOverviewAnsi, "MAC.ZIP"),
         {{"MAC.ZIP",
           {"ENG/U\xCC\x88"
            "bersicht.txt"}}}},
-       {{Grade::kError, kOverviewAnsi, "eng", "not installed: in no language folder"},
+       {{Grade::kError, kOverviewAnsi, "eng, " + kOther, "not installed: in no language folder"},
         {Grade::kError, kOverviewAnsi, "eng",
          "MAC.ZIP holds ENG/" + kOverviewAnsi +
              " with its letters stored decomposed (a base letter and a combining mark, as macOS stores names), which "
              "the localiser's path eng\\" +
-             kOverviewAnsi + " never matches"}},
+             kOverviewAnsi + " never matches"},
+        {Grade::kError, kOverviewAnsi, kOther,
+         "MAC.ZIP holds ENG/" + kOverviewAnsi + " with its letters stored decomposed"}},
+       2},
+      {{"no unzip library beside the script", Lines(kReadmeEntry), {kMain}, {}, {}, {}, UnzipLibrary::kNone},
+       {{Grade::kError, "", "",
+         "\\DUNZIP32.DLL cannot be bound: it is not in the script folder; StartLocaliser answers -1 and nothing of "
+         "any section is installed"}},
+       2},
+      {{"a truncated unzip library", Lines(kReadmeEntry), {kMain}, {}, {}, {}, UnzipLibrary::kTruncated},
+       {{Grade::kError, "", "", "\\DUNZIP32.DLL cannot be bound: it cannot be loaded: "}},
+       2},
+      {{"an unzip library without its entry", Lines(kReadmeEntry), {kMain}, {}, {}, {}, UnzipLibrary::kWithoutEntry},
+       {{Grade::kError, "", "",
+         "\\DUNZIP32.DLL cannot be bound: it has no entry \"dunzip\"; StartLocaliser answers -1"}},
+       2},
+      {{"an unzip library that is not ours", Lines(kReadmeEntry), {kMain}, {}, {}, {}, UnzipLibrary::kOfAnotherMaker},
+       {{Grade::kWarning, "", "",
+         "\\DUNZIP32.DLL is not ours: it has no version block, which our DUNZIP32.DLL carries; the findings foresee "
+         "our library's answers"}},
+       1},
+      {{"a member whose checksum is wrong",
+        Lines(kReadmeEntry),
+        {{"MAIN.ZIP", {"ENG/README.TXT"}, false, false, {"ENG/README.TXT"}}}},
+       {{Grade::kError, "README.TXT", "eng, " + kOther, "not installed: " + ResultInWords(kChecksumMismatch)}},
+       2},
+      {{"a member whose deflate data are broken",
+        Lines(kReadmeEntry),
+        {{"MAIN.ZIP", {"ENG/README.TXT"}, false, false, {}, {"ENG/README.TXT"}}}},
+       {{Grade::kError, "README.TXT", "eng, " + kOther, "not installed: " + ResultInWords(kCorruptArchive)}},
+       2},
+      {{"a prompt whose caption runs past what the platform shows",
+        // A sub-folder this long makes the member path nearly the longest the
+        // localiser builds, while the file's own name stays short.
+        Lines("README.TXT=DISK2.ZIP,NULL," + std::string(990, 's') + ",ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"),
+        {kMain}},
+       {{Grade::kWarning, "README.TXT", "eng, " + kOther,
+         "so the user is asked \"Please insert Disk 2 in source drive\"; Cancel ends the run"}},
+       1},
+      {{"two disks, every disk given: clean", kTwoDiskScript, {kDisk1}, {}, "Disk 1", {{"Disk 2", {kDisk2}}}}, {}, 0},
+      {{"two disks, both given by their numbers", kTwoDiskScript, {kDisk1}, {}, "1", {{"2", {kDisk2}}}}, {}, 0},
+      {{"two disks, the second not given", kTwoDiskScript, {kDisk1}},
+       {{Grade::kWarning, "FONTS.DAT", "eng, " + kOther,
+         "needs another disk: DISK2.ZIP is not in the archive folder, so the user is asked \"Please insert Disk 2 in "
+         "source drive\"; Cancel ends the run and 1 later key is not installed"}},
+       1},
+      {{"two disks, the folder given for the second lacks its archive",
+        kTwoDiskScript,
+        {kDisk1},
+        {},
+        "Disk 1",
+        {{"Disk 2", {{"OTHER.ZIP", {"ENG/FONTS.DAT"}}}}}},
+       {{Grade::kError, "FONTS.DAT", "eng, " + kOther,
+         "does not hold DISK2.ZIP: the prompt \"Please insert Disk 2 in source drive\" comes back after OK, and only "
+         "Cancel ends it; Cancel ends the run and 1 later key is not installed"}},
+       2},
+      {{"the guide's extras disk for a language without a folder",
+        Lines("README.TXT=DRIVER.ZIP,EXTRAS.ZIP,NULL,ENG,INSTALLDIR,1,Driver disk,2,Extras disk\r\n"
+              "FONTS.DAT=DRIVER.ZIP,EXTRAS.ZIP,NULL,ENG,INSTALLDIR,1,Driver disk,2,Extras disk\r\n"),
+        {{"DRIVER.ZIP", {"DEU/README.TXT", "ENG/README.TXT"}}},
+        {},
+        "Driver disk",
+        {{"Extras disk", {kExtras}}}},
+       // Asked for the extras disk at README.TXT, which is on disk 1; then the
+       // fall-back copy is sought in the alternative archive only.
+       {{Grade::kError, "README.TXT", kOther, "not installed: in no language folder"}},
+       2},
+      {{"both archives in one folder: the alternative archive passes over a copy only where the main one has it",
+        Lines("README.TXT=DRIVER.ZIP,EXTRAS.ZIP,NULL,ENG,INSTALLDIR,1,Driver disk,2,Extras disk\r\n"
+              "FONTS.DAT=DRIVER.ZIP,EXTRAS.ZIP,NULL,ENG,INSTALLDIR,1,Driver disk,2,Extras disk\r\n"),
+        {{"DRIVER.ZIP", {"DEU/README.TXT", "ENG/README.TXT"}}, kExtras}},
+       {{Grade::kWarning, "README.TXT", "eng", "serves the attempt in place of DRIVER.ZIP eng\\README.TXT"},
+        {Grade::kWarning, "README.TXT", "DEU", "serves the attempt in place of DRIVER.ZIP DEU\\README.TXT"},
+        {Grade::kError, "README.TXT", "eng, DEU, " + kOther, "not installed: in no language folder"}},
        2},
   };
   return media;

@@ -30,21 +30,25 @@ KeyReport Key(const std::string& name, KeyFate fate, FileSource source = FileSou
 }
 
 KeyReport WithPrompt(KeyReport key) {
-  key.promptText = "Please insert Disk 2 in source drive";
-  key.promptCaption = key.archivePath + ":" + key.memberPath;
+  // Answered OK where the file then installs, else Cancel.
+  key.prompts.push_back({"Disk 2", "Please insert Disk 2 in source drive", key.archivePath + ":" + key.memberPath,
+                         key.fate == KeyFate::kInstalled ? "Z:\\M\\DISK2" : ""});
   return key;
 }
 
 // A key, a language and a reason that try to break out of the page's markup.
 const char kHostileKey[] = "<script>alert(1)</script>&amp;.TXT";
 const char kHostileLanguage[] = "F\"'<";
+const std::string kHostileLanguageName = std::string("any other language such as ") + kHostileLanguage;
 const char kHostileReason[] = "the member is <img src=x onerror=alert(1)> \" onmouseover=\"alert(2)";
 
-// Rows 0-5, languages eng, DEU and the hostile one; every outcome at least once.
+// Rows 0-5, languages eng, DEU and the hostile one, which stands in for all
+// others; every outcome at least once.
 MediumReport SampleReport() {
   MediumReport report;
   report.scriptPath = "Z:\\M\\SRC\\MERAVINT.INI";
   report.archiveFolder = "Z:\\M\\ARC";
+  report.unzipLibrary = {"Z:\\M\\SRC\\DUNZIP32.DLL", true, "1.0.0.0", true, ""};
   SectionReport printer{"Printer", {}};
   printer.runs.push_back(
       {"eng",
@@ -59,16 +63,17 @@ MediumReport SampleReport() {
   printer.runs.push_back({kHostileLanguage,
                           {Key("PRINTER.DLL", KeyFate::kInstalled), Key("HELP.TXT", KeyFate::kInstalled),
                            Key(kHostileKey, KeyFate::kInstalled), Key("LONG.TXT", KeyFate::kSkipped),
-                           Key("FONTS.DAT", KeyFate::kInstalled), Key("README.TXT", KeyFate::kInstalled)}});
+                           Key("FONTS.DAT", KeyFate::kInstalled), Key("README.TXT", KeyFate::kInstalled)},
+                          true});
   report.sections.push_back(printer);
   report.sections.push_back({"Empty", {{"eng", {}}, {"DEU", {}}}});
   report.findings = {
       {Grade::kWarning, "Printer", "PRINTER.DLL", "", "the key appears 2 times"},
       {Grade::kError, "Printer", kHostileKey, "eng, DEU", kHostileReason},
-      {Grade::kWarning, "Printer", "FONTS.DAT", std::string("eng, ") + kHostileLanguage, "needs another disk"},
+      {Grade::kWarning, "Printer", "FONTS.DAT", "eng, " + kHostileLanguageName, "needs another disk"},
       {Grade::kError, "Empty", "", "", "the section is not in the script or has no keys"},
       {Grade::kWarning, "Printer", "HELP.TXT", "FRA", "a language the page has no column for"},
-      {Grade::kWarning, "Printer", "README.TXT", std::string("eng, DEU, ") + kHostileLanguage, "in every language"},
+      {Grade::kWarning, "Printer", "README.TXT", "eng, DEU, " + kHostileLanguageName, "in every language"},
   };
   return report;
 }
@@ -174,7 +179,7 @@ TEST(CheckerPage, ShowsEveryCellWithItsOutcomeAndPlaces) {
       EXPECT_TRUE(cell->HasClass(LookOf(outcome).name)) << cell->Attribute("class");
       EXPECT_EQ(cell->text, ShownSymbol(outcome));
       const std::string title = cell->Attribute("title");
-      EXPECT_NE(title.find(key.key + " in " + section.runs[l].language + ": "), std::string::npos) << title;
+      EXPECT_NE(title.find(key.key + " in " + LanguageName(section.runs[l]) + ": "), std::string::npos) << title;
       EXPECT_NE(title.find(OutcomeText(report, key, "")), std::string::npos) << title;
       if (key.fate == KeyFate::kInstalled) {
         EXPECT_NE(title.find("MAIN.ZIP " + key.memberPath), std::string::npos) << title;
@@ -198,7 +203,7 @@ TEST(CheckerPage, ShowsTheMediumsTextsAsWrittenNeverAsMarkup) {
     if (element.tag == "th" && element.HasClass("language")) languageHeaders.push_back(element.text);
   }
   EXPECT_TRUE(Contains(keyHeaders, kHostileKey));
-  EXPECT_TRUE(Contains(languageHeaders, kHostileLanguage));
+  EXPECT_TRUE(Contains(languageHeaders, std::string("other ") + kHostileLanguage));
   bool reasonShown = false;
   for (const PageElement& element : page.elements)
     reasonShown |= element.tag == "li" && element.text.find(kHostileReason) != std::string::npos;
@@ -293,6 +298,10 @@ TEST(CheckerPage, SumsUpAboveTheTables) {
   }
   EXPECT_NE(header.find(SummaryLine(report)), std::string::npos) << header;
   EXPECT_NE(header.find("errors: exit status 2"), std::string::npos) << header;
+  EXPECT_NE(header.find(UnzipLibraryLine(report.unzipLibrary)), std::string::npos) << header;
+  EXPECT_NE(header.find(std::string("The column other ") + kHostileLanguage + " stands for every language"),
+            std::string::npos)
+      << header;
   // Outcome counts over both sections (the second has no keys).
   const std::vector<std::string> expected = {"Lfrom the language copy 8",
                                              "Ffrom the fall-back folder 1",

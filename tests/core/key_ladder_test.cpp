@@ -82,6 +82,7 @@ class ScriptedAnswers final : public AttemptAnswers {
     std::string line = std::string("extract ") + attempt.archivePath + " " + attempt.memberPath + " to " +
                        KeywordOf(attempt.destination) + " " + attempt.destinationFolder;
     if (attempt.alternativeArchive) line += " (alternative)";
+    if (attempt.alternativeInPlaceOfMain) line += " (in place of the main archive)";
     if (attempt.fallbackFolder) line += " (fall-back)";
     log.push_back(line);
     if (results_ == script_.results.size()) {
@@ -164,7 +165,7 @@ TEST(WalkSection, AsksAlongTheLadderAndMovesOnAsEachAnswerSays) {
        {{{"K1", "MAIN.ZIP,ALT.ZIP,NULL,ENG,INSTALLDIR,1,Disk 1,2,Disk 2"}}, {}, {R"(A:\ALT.ZIP)"}, {0}, {}},
        R"(C:\WIN\SYSTEM)",
        kSectionDone,
-       {R"(extract A:\ALT.ZIP DEU\K1 to INSTALLDIR C:\INST (alternative))",
+       {R"(extract A:\ALT.ZIP DEU\K1 to INSTALLDIR C:\INST (alternative) (in place of the main archive))",
         "done K1: answered, result 0, 1 calls, INSTALLDIR"}},
       /* 3 */
       {"found nowhere, then a key whose unknown keyword keeps the destination",
@@ -246,6 +247,15 @@ TEST(WalkSection, AsksAlongTheLadderAndMovesOnAsEachAnswerSays) {
        kSectionDone,
        {R"(extract A:\MAIN.ZIP DEU\K1 to INSTALLDIR C:\INST)",
         "done K1: skipped (member path too long), result 11, 1 calls, INSTALLDIR"}},
+      /* 11 */
+      {"a present alternative archive in place of the main one, then by the switch",
+       {{{"K1", "MAIN.ZIP,ALT.ZIP,NULL,ENG,INSTALLDIR,1,Disk 1,2,Disk 2"}}, {}, {R"(A:\ALT.ZIP)"}, {11, 11, 0}, {}},
+       R"(C:\WIN\SYSTEM)",
+       kSectionDone,
+       {R"(extract A:\ALT.ZIP DEU\K1 to INSTALLDIR C:\INST (alternative) (in place of the main archive))",
+        R"(extract A:\ALT.ZIP DEU\K1 to INSTALLDIR C:\INST (alternative))",
+        R"(extract A:\ALT.ZIP ENG\K1 to INSTALLDIR C:\INST (alternative) (fall-back))",
+        "done K1: answered, result 0, 3 calls, INSTALLDIR"}},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);

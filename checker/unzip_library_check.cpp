@@ -1,0 +1,100 @@
+#include "unzip_library_check.h"
+
+#include <windows.h>
+
+#include "file_presence.h"
+#include "unzip_library.h"
+
+namespace {
+
+// One value of the version block's string table, in the language and code page
+// our version blocks are written in; empty when there is none.
+std::string VersionString(const std::vector<char>& block, const char* name) {
+  char path[64] = "\\StringFileInfo\\080904B0\\";
+  lstrcatA(path, name);
+  void* value = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueA(block.data(), path, &value, &length) || value == nullptr || length == 0) return "";
+  return static_cast<const char*>(value);
+}
+
+// The file version, and whether the names are the ones our version block
+// carries: the library's own name as description and internal name, the DLL's
+// file name as original name, and no maker. A library from elsewhere names its
+// maker or itself otherwise.
+void ReadVersionBlock(const std::string& path, UnzipLibraryReport* library) {
+  DWORD handle = 0;
+  const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &handle);
+  std::vector<char> block(size);
+  if (size == 0 || !GetFileVersionInfoA(path.c_str(), 0, size, block.data())) {
+    library->notOurs = "it has no version block, which our DUNZIP32.DLL carries";
+    return;
+  }
+  void* fixed = nullptr;
+  UINT fixedLength = 0;
+  if (VerQueryValueA(block.data(), "\\", &fixed, &fixedLength) && fixedLength >= sizeof(VS_FIXEDFILEINFO)) {
+    const auto* info = static_cast<const VS_FIXEDFILEINFO*>(fixed);
+    library->version =
+        std::to_string(HIWORD(info->dwFileVersionMS)) + "." + std::to_string(LOWORD(info->dwFileVersionMS)) + "." +
+        std::to_string(HIWORD(info->dwFileVersionLS)) + "." + std::to_string(LOWORD(info->dwFileVersionLS));
+  }
+  const std::string name(kUnzipLibraryName, sizeof kUnzipLibraryName - sizeof ".DLL");
+  const std::string description = VersionString(block, "FileDescription");
+  const std::string internalName = VersionString(block, "InternalName");
+  const std::string company = VersionString(block, "CompanyName");
+  library->ours = description == name && internalName == name &&
+                  VersionString(block, "OriginalFilename") == kUnzipLibraryName && company.empty();
+  if (library->ours) return;
+  library->notOurs = "its version block names " +
+                     (company.empty() ? std::string() : "the maker \"" + company + "\" and ") + "\"" +
+                     (description.empty() ? internalName : description) + "\", not ours";
+}
+
+std::string LoadErrorInWords(DWORD error) {
+  switch (error) {
+    case ERROR_BAD_EXE_FORMAT:
+      return "it is no 32-bit Windows DLL, or a damaged one";
+    case ERROR_MOD_NOT_FOUND:
+      return "a DLL it needs is missing";
+    case ERROR_PROC_NOT_FOUND:
+      return "a function it needs from another DLL is missing";
+    case ERROR_DLL_INIT_FAILED:
+      return "its start-up code refused to run";
+    default:
+      break;
+  }
+  return "the platform answers error " + std::to_string(error);
+}
+
+}  // namespace
+
+UnzipLibraryReport CheckUnzipLibrary(const std::string& scriptFolder, std::vector<Finding>* findings) {
+  UnzipLibraryReport library;
+  library.path = scriptFolder + (scriptFolder.empty() || scriptFolder.back() != '\\' ? "\\" : "") + kUnzipLibraryName;
+  HMODULE module = nullptr;
+  DunzipEntry entry = nullptr;
+  LoadUnzipLibrary(scriptFolder.c_str(), &module, &entry);
+  library.bound = module != nullptr && entry != nullptr;
+  const DWORD loadError = GetLastError();
+  std::string unbound;
+  if (module == nullptr) {
+    unbound = FileExists(library.path.c_str()) ? "it cannot be loaded: " + LoadErrorInWords(loadError)
+                                               : "it is not in the script folder";
+  } else if (entry == nullptr) {
+    unbound = "it has no entry \"dunzip\"";
+  }
+  UnloadUnzipLibrary(&module, &entry);
+  if (!library.bound) {
+    findings->push_back({Grade::kError, "", "", "",
+                         "the unzip library " + library.path + " cannot be bound: " + unbound +
+                             "; StartLocaliser answers -1 and nothing of any section is installed"});
+    return library;
+  }
+  ReadVersionBlock(library.path, &library);
+  if (!library.ours) {
+    findings->push_back({Grade::kWarning, "", "", "",
+                         "the unzip library " + library.path + " is not ours: " + library.notOurs +
+                             "; the findings foresee our library's answers, which this one may not give"});
+  }
+  return library;
+}
