@@ -24,15 +24,20 @@ std::string Numbered(const char* prefix, int number, const char* suffix) {
   return prefix + std::string(digits) + suffix;
 }
 
-// Keys whose names, each with its NUL, and the closing NUL take exactly `bytes`.
-std::vector<std::string> KeysTaking(std::size_t bytes) {
-  const std::size_t count = 8;
+// Wine's profile functions take a key name of 32,767 characters or more as
+// whatever lay on the stack in its place (a crash, another key's value or the
+// key list): the scripts' long key lists are made of keys below that.
+constexpr std::size_t kLongestKeyWineReads = 32766;
+
+// `count` keys whose names, each with its NUL, and the closing NUL take exactly
+// `bytes`.
+std::vector<std::string> KeysTaking(std::size_t bytes, std::size_t count) {
   const std::size_t letters = bytes - 1 - count;
   std::vector<std::string> keys;
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t length = i + 1 < count ? letters / count : letters - (count - 1) * (letters / count);
     std::string key = "k" + std::to_string(i) + "_";
-    key.append(length - key.size(), static_cast<char>('a' + i));
+    key.append(length - key.size(), static_cast<char>('a' + i % 26));
     keys.push_back(key);
   }
   return keys;
@@ -105,7 +110,7 @@ TEST_F(WholeEntriesTest, KeyListsAroundTheFirstReadSizeGiveTheirKeysAndNoOther) 
   InstallDouble();
   for (std::size_t bytes : {499u, 500u, 501u}) {
     SCOPED_TRACE(std::to_string(bytes) + "-byte key list");
-    const std::vector<std::string> keys = KeysTaking(bytes);
+    const std::vector<std::string> keys = KeysTaking(bytes, 8);
     WriteScript(SectionOf(keys));
     ResetDouble();
     const std::string arguments = Arguments("S");
@@ -228,11 +233,17 @@ TEST_F(WholeEntriesTest, AnEmptyArchiveNameSkipsTheKeyAndAnEmptyAlternativeNames
 TEST_F(WholeEntriesTest, ReadsStopAtTheCeilingWithoutUsingWhatWasCut) {
   InstallDouble();
   // The largest read takes 1 MiB. The key list below reaches it inside the name
-  // of its fourth key, cut there to the name of the first: a walk that used the
-  // cut name would call the first key twice.
+  // of the key after b.txt, cut there to the name of the first: a walk that used
+  // the cut name would call the first key twice. The long keys between them are
+  // skipped, their member paths too long for the call.
   const std::size_t ceiling = 1024 * 1024;
   const std::string cutName = "c_is_cut_at_";
-  const std::string hugeKey(ceiling - 14 - sizeof "b.txt" - 1 - (cutName.size() + 1), 'h');
+  const std::vector<std::string> longKeys = KeysTaking(ceiling - 13 - sizeof "b.txt" - (cutName.size() + 1), 40);
+  std::string longEntries;
+  for (const std::string& key : longKeys) {
+    ASSERT_LE(key.size(), kLongestKeyWineReads);
+    longEntries += key + "=" + kPlainValue + "\n";
+  }
   const std::string hugeValue = "main.zip,NULL,NULL,FALL,INSTALLDIR,1," + std::string(ceiling + 100, 'L') + ",1,D";
   const struct {
     const char* name;
@@ -241,7 +252,7 @@ TEST_F(WholeEntriesTest, ReadsStopAtTheCeilingWithoutUsingWhatWasCut) {
   } cases[] = {
       /* 0 */
       {"a key list past the ceiling: the cut name is never used",
-       cutName + "=" + kPlainValue + "\n" + hugeKey + "=" + kPlainValue + "\nb.txt=" + kPlainValue + "\n" + cutName +
+       cutName + "=" + kPlainValue + "\n" + longEntries + "b.txt=" + kPlainValue + "\n" + cutName +
            "the_ceiling.txt=" + kPlainValue + "\nd.txt=" + kPlainValue + "\n",
        {"deu\\" + cutName, "deu\\b.txt"}},
       /* 1 */
