@@ -59,14 +59,15 @@ void EmptyFolder(const std::string& folder) {
 // Under Wine every name that a folder does not hold yet (the library's new file
 // beside the target) is looked for letter case aside through the whole folder,
 // so a call's cost grows with the files in its destination. Every section
-// installs into a folder of the largest section's size: the keys' own files,
-// and in front of them others that the section leaves alone ("P" names, so that
-// CountFiles does not count them).
+// installs into a folder of the largest section's size: its keys' own files and
+// others that it leaves alone.
 constexpr int kDestinationFiles = 2000;
 
-void EmptyFolderBesides(const std::string& folder, int keys) {
+// Empties the folder but for that many other files ("P" names, which CountFiles
+// does not count).
+void EmptyFolderBut(const std::string& folder, int others) {
   EmptyFolder(folder);
-  for (int other = keys + 1; other <= kDestinationFiles; ++other) {
+  for (int other = 1; other <= others; ++other) {
     char name[16];
     std::snprintf(name, sizeof name, "\\P%04d", other);
     CloseHandle(CreateFileA((folder + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
@@ -310,7 +311,7 @@ Cost Bench::LocaliserRun(const std::string& section, int keys, int size, int* ke
 
   // Outside the timing: the localiser works on every key, and its calls of
   // the platform per attempt are the ones the replica makes.
-  EmptyFolderBesides(localiserOut, keys);
+  EmptyFolderBut(localiserOut, kDestinationFiles - keys);
   g_profileReads = g_existenceTests = 0;
   {
     ImportPatch profile(localiser_, "KERNEL32.dll", "GetPrivateProfileStringA", AsReplacement(&CountedProfileRead));
@@ -338,7 +339,7 @@ Cost Bench::LocaliserRun(const std::string& section, int keys, int size, int* ke
     FreeLibrary(module);
   }};
   const Side platform{[&] { LocaliserPlatformCalls(section, installed); }};
-  EmptyFolderBesides(directOut, keys);
+  EmptyFolderBut(directOut, kDestinationFiles - keys);
   direct.run();
   const int extracted = CountFiles(directOut);
   const std::vector<Cost> costs = SideBySide(clock_, rounds_, {localiser, direct, platform});
@@ -486,8 +487,8 @@ void Bench::DestinationGrowth() {
   const std::string many = folders_.out + "\\many";
   CreateFolder(few);
   CreateFolder(many);
-  EmptyFolderBesides(few, kDestinationFiles - 50);
-  EmptyFolderBesides(many, 0);
+  EmptyFolderBut(few, 50);
+  EmptyFolderBut(many, kDestinationFiles);
   const std::string archive = Archive("A10.ZIP");
   static char emptyText[256];
   constexpr int kCalls = 20;
