@@ -2,7 +2,7 @@
 // alternating rounds, medians of processor time (this thread and the Wine
 // server), printed as a table with the goals.
 //   driver_bench.exe MEDIA_FOLDER SERVER_PID ROUNDS MARKER [COMPARISONS]
-// COMPARISONS: some of fixed,localiser,plain,growth (default: all).
+// COMPARISONS: some of fixed,localiser,plain,growth,destination (default: all).
 // MEDIA_FOLDER as scripts/bench lays it out: script\ (MERAVINT.INI, MERAVINT.DLL,
 // DUNZIP32.DLL), archives\ and out\.
 #include <windows.h>
@@ -54,6 +54,24 @@ void EmptyFolder(const std::string& folder) {
     if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((folder + "\\" + data.cFileName).c_str());
   } while (FindNextFileA(search, &data));
   FindClose(search);
+}
+
+// Under Wine every name that a folder does not hold yet (the library's new file
+// beside the target) is looked for letter case aside through the whole folder,
+// so a call's cost grows with the files in its destination. Every section
+// installs into a folder of the largest section's size: its keys' own files and
+// others that it leaves alone.
+constexpr int kDestinationFiles = 2000;
+
+// Empties the folder but for that many other files ("P" names, which CountFiles
+// does not count).
+void EmptyFolderBut(const std::string& folder, int others) {
+  EmptyFolder(folder);
+  for (int other = 1; other <= others; ++other) {
+    char name[16];
+    std::snprintf(name, sizeof name, "\\P%04d", other);
+    CloseHandle(CreateFileA((folder + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
+  }
 }
 
 // One row of the closing table.
@@ -149,6 +167,7 @@ class Bench {
   void LocaliserAgainstBareExtractions();
   void LibraryAgainstPlainExtraction();
   void ArchiveGrowth();
+  void DestinationGrowth();
   // From here on the bench holds DUNZIP32.DLL loaded and calls it directly.
   void HoldUnzipLibrary() {
     library_ = LoadLibraryA(ScriptFile("DUNZIP32.DLL").c_str());
@@ -292,7 +311,7 @@ Cost Bench::LocaliserRun(const std::string& section, int keys, int size, int* ke
 
   // Outside the timing: the localiser works on every key, and its calls of
   // the platform per attempt are the ones the replica makes.
-  EmptyFolder(localiserOut);
+  EmptyFolderBut(localiserOut, kDestinationFiles - keys);
   g_profileReads = g_existenceTests = 0;
   {
     ImportPatch profile(localiser_, "KERNEL32.dll", "GetPrivateProfileStringA", AsReplacement(&CountedProfileRead));
@@ -320,7 +339,7 @@ Cost Bench::LocaliserRun(const std::string& section, int keys, int size, int* ke
     FreeLibrary(module);
   }};
   const Side platform{[&] { LocaliserPlatformCalls(section, installed); }};
-  EmptyFolder(directOut);
+  EmptyFolderBut(directOut, kDestinationFiles - keys);
   direct.run();
   const int extracted = CountFiles(directOut);
   const std::vector<Cost> costs = SideBySide(clock_, rounds_, {localiser, direct, platform});
@@ -460,6 +479,41 @@ void Bench::ArchiveGrowth() {
   Judge("one call, 5,000 against 10 members, first call (ratio)", first[1].cpuMs / first[0].cpuMs, 1.2, "<= 1.20");
 }
 
+// What the number of files in the destination costs one call, and Wine's
+// look-up of a name that the folder does not hold alone.
+void Bench::DestinationGrowth() {
+  std::printf("\n== One dunzip call as the destination folder fills (the last of 10 members, 4 KiB deflated)\n");
+  const std::string few = folders_.out + "\\few";
+  const std::string many = folders_.out + "\\many";
+  CreateFolder(few);
+  CreateFolder(many);
+  EmptyFolderBut(few, 50);
+  EmptyFolderBut(many, kDestinationFiles);
+  const std::string archive = Archive("A10.ZIP");
+  static char emptyText[256];
+  constexpr int kCalls = 20;
+  const auto extract = [&](const std::string& folder) {
+    UnzipCommand command;
+    InitUnzipCommand(command);
+    for (int i = 0; i < kCalls; ++i) {
+      PrepareUnzipCall(command, archive.c_str(), emptyText, "ENU\\F0010", folder.c_str());
+      dunzip_(&command);
+    }
+  };
+  const auto lookUpMissing = [&](const std::string& folder) {
+    const std::string missing = folder + "\\MISSING";
+    for (int i = 0; i < kCalls; ++i) GetFileAttributesA(missing.c_str());
+  };
+  const std::vector<Cost> calls = SideBySide(clock_, rounds_, {{[&] { extract(few); }}, {[&] { extract(many); }}});
+  const std::vector<Cost> lookUps =
+      SideBySide(clock_, rounds_, {{[&] { lookUpMissing(few); }}, {[&] { lookUpMissing(many); }}});
+  std::printf("   per call                        50 files %7.2f ms, %d files %7.2f ms   x%.3f\n",
+              calls[0].cpuMs / kCalls, kDestinationFiles, calls[1].cpuMs / kCalls, calls[1].cpuMs / calls[0].cpuMs);
+  std::printf("   a name the folder does not hold 50 files %7.2f ms, %d files %7.2f ms   x%.3f\n",
+              lookUps[0].cpuMs / kCalls, kDestinationFiles, lookUps[1].cpuMs / kCalls,
+              lookUps[1].cpuMs / lookUps[0].cpuMs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -478,13 +532,14 @@ int main(int argc, char** argv) {
               bench.clock().seesServer() ? " and the Wine server" : " (the Wine server not found: not counted)",
               argv[3]);
   // All comparisons, or those named in the optional fifth argument.
-  const std::string only = argc > 5 ? argv[5] : "fixed,localiser,plain,growth";
+  const std::string only = argc > 5 ? argv[5] : "fixed,localiser,plain,growth,destination";
   const auto wanted = [&](const char* name) { return only.find(name) != std::string::npos; };
   if (wanted("fixed")) bench.FixedCost();
   if (wanted("localiser")) bench.LocaliserAgainstBareExtractions();
   bench.HoldUnzipLibrary();
   if (wanted("plain")) bench.LibraryAgainstPlainExtraction();
   if (wanted("growth")) bench.ArchiveGrowth();
+  if (wanted("destination")) bench.DestinationGrowth();
 
   std::printf("\n| Goal | Measured | Limit | Met |\n| --- | ---: | ---: | --- |\n");
   for (const Verdict& verdict : g_verdicts) {

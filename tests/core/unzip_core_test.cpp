@@ -85,12 +85,15 @@ TEST(SameMemberName, TreatsBothSeparatorsAlikeAndIgnoresLetterCase) {
       /* 6 */ {"eng/sub/", "eng\\sub", false},
       /* 7 */ {"eng.sub.PRINTER.DLL", "eng\\sub\\PRINTER.DLL", false},
       /* 8 */ {"", "", true},
-      /* 9 */ {"\xC4RGER.TXT", "\xE4RGER.TXT", false},  // only ASCII letters fold
+      /* 9 */ {"\xC4RGER.TXT", "\xE4RGER.TXT", false},                   // only ASCII letters fold
+      /* 10 */ {"fng/sub/PRINTER.DLL", "eng\\sub\\PRINTER.DLL", false},  // only the first character differs
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(std::string(row.stored) + " against " + row.wanted);
     const std::vector<std::uint8_t> stored = Bytes(row.stored);  // no terminator to lean on
-    EXPECT_EQ(SameMemberName(reinterpret_cast<const char*>(stored.data()), stored.size(), row.wanted), row.same);
+    EXPECT_EQ(SameMemberName(reinterpret_cast<const char*>(stored.data()), stored.size(), row.wanted,
+                             std::strlen(row.wanted)),
+              row.same);
   }
 }
 
@@ -316,6 +319,45 @@ TEST(FindMember, ReturnsTheEntryOfTheNamedMemberOrSaysWhyNot) {
   wrongSignature[0] = 'X';
   EXPECT_EQ(FindMember(wrongSignature.data(), wrongSignature.size(), 3, Ascii("fra\\readme.txt"), &member),
             ZipStatus::kCorrupt);
+}
+
+TEST(FindMember, FindsANameThatMatchesInAnyFormHoweverItEnds) {
+  // "café" with the path passed in code page 1252 and an OEM code page 850.
+  const WantedName cafe{"caf\xE9", "caf\xC3\xA9", "caf\x82"};
+  const struct {
+    const char* name;
+    std::string stored;
+    std::uint16_t flags;
+    std::string extra;
+    WantedName wanted;
+    bool found;
+  } cases[] = {
+      /* 0 */ {"OEM bytes, ending unlike the path as passed", "caf\x82", 0, "", cafe, true},
+      /* 1 */ {"UTF-8 bytes without the flag, longer than the path as passed", "caf\xC3\xA9", 0, "", cafe, true},
+      /* 2 */ {"UTF-8 flag", "caf\xC3\xA9", kFlagUtf8Name, "", cafe, true},
+      /* 3 */
+      {"Unicode path field behind a short name", "CAFE~1", 0, UnicodePathExtra("CAFE~1", "caf\xC3\xA9"), cafe, true},
+      /* 4 */ {"last character in another letter case", "eng/A.TXT", 0, "", Ascii("ENG\\a.txt"), true},
+      /* 5 */ {"ending in the other separator", "eng/sub/", 0, "", Ascii("eng\\sub\\"), true},
+      /* 6 */ {"same length, another last character", "eng/a.txu", 0, "", Ascii("eng\\a.txt"), false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    ZipMember member = StoredMember(row.stored, "data");
+    member.flags = row.flags;
+    member.directoryExtra = row.extra;
+    // A first member that matches no form: the search must walk on past it.
+    const std::string archive = BuildZip({StoredMember("eng/other.bin", "x"), member});
+    DirectoryLocation location{};
+    ASSERT_EQ(Locate(archive, &location), ZipStatus::kOk);
+    const std::vector<std::uint8_t> directory = Bytes(archive.substr(location.offset, location.size));
+    MemberEntry entry{};
+    const ZipStatus status = FindMember(directory.data(), directory.size(), 2, row.wanted, &entry);
+    EXPECT_EQ(status, row.found ? ZipStatus::kOk : ZipStatus::kNotFound);
+    if (row.found) {
+      EXPECT_EQ(entry.nameLength, row.stored.size());
+    }
+  }
 }
 
 TEST(FindMember, TakesFullFieldsFromTheZip64ExtraField) {

@@ -1,7 +1,8 @@
 // Arbitrary bytes taken as a directory entry's flags, name and extra field and
 // as the three forms of the path asked for, each in a buffer of its exact size.
 // Whether the name reads as UTF-8 is checked against a decoder that works the
-// other way round: well-formed UTF-8 is what re-encodes to the same bytes.
+// other way round: well-formed UTF-8 is what re-encodes to the same bytes; the
+// search's quick test against the full comparison.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -81,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const StoredName stored{flags, name.data(), name.size(), extra.data(), extra.size()};
   const WantedName wanted{ansi.c_str(), utf8.empty() ? nullptr : utf8.c_str(), oem.empty() ? nullptr : oem.c_str()};
-  StoredNameMatches(stored, wanted);
+  // The search's quick test may only turn away names that do not match.
+  if (StoredNameMatches(stored, wanted) && !MayMatch(stored, MeasureWantedName(wanted))) std::abort();
   if (IsMultiByteUtf8(name.data(), name.size()) != IsMultiByteUtf8Reference(name)) std::abort();
   return 0;
 }

@@ -8,7 +8,9 @@ inline std::uint16_t ReadUint16(const std::uint8_t* bytes) {
   return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
 }
 
-inline std::uint32_t ReadUint32(const std::uint8_t* bytes) {
+// Always inline: it compiles to one load, and a search reads a signature from
+// each of thousands of entries, where a call costs more than the load.
+[[gnu::always_inline]] inline std::uint32_t ReadUint32(const std::uint8_t* bytes) {
   return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
          static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }

@@ -6,16 +6,15 @@ bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
 constexpr char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// Every character as names are compared: '\\' as '/', ASCII letters in upper
-// case. A table: a lookup searches thousands of names, character by character.
+// FoldedCharacter of every character in a table: a lookup searches thousands of
+// names, character by character.
 struct FoldedCharacters {
   unsigned char of[256];
 };
 
 constexpr FoldedCharacters MakeFoldedCharacters() {
   FoldedCharacters folded{};
-  for (int c = 0; c < 256; ++c) folded.of[c] = static_cast<unsigned char>(UpperAscii(static_cast<char>(c)));
-  folded.of[static_cast<unsigned char>('\\')] = '/';
+  for (int c = 0; c < 256; ++c) folded.of[c] = FoldedCharacter(static_cast<char>(c));
   return folded;
 }
 
@@ -52,12 +51,13 @@ bool IsDeviceName(const char* name) {
 
 }  // namespace
 
-bool SameMemberName(const char* stored, std::size_t storedLength, const char* wanted) {
-  std::size_t i = 0;
-  for (; i < storedLength; ++i) {
-    if (wanted[i] == '\0' || !SameCharacter(stored[i], wanted[i])) return false;
+bool SameMemberName(const char* stored, std::size_t storedLength, const char* wanted, std::size_t wantedLength) {
+  if (storedLength != wantedLength) return false;
+  // From the end: the names of one folder share their front.
+  for (std::size_t i = storedLength; i-- > 0;) {
+    if (!SameCharacter(stored[i], wanted[i])) return false;
   }
-  return wanted[i] == '\0';
+  return true;
 }
 
 const char* LastPathComponent(const char* memberPath) {

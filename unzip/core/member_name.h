@@ -4,9 +4,16 @@
 
 #include <cstddef>
 
+// A character as names are compared: '\\' as '/', ASCII letters in upper case.
+constexpr unsigned char FoldedCharacter(char c) {
+  if (c == '\\') return '/';
+  return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+}
+
 // Zip archives separate folders with '/', Windows users with '\': both count
-// alike, and ASCII letters are compared without letter case.
-bool SameMemberName(const char* stored, std::size_t storedLength, const char* wanted);
+// alike, and ASCII letters are compared without letter case. The wanted name's
+// length is given: a search measures it once for thousands of stored names.
+bool SameMemberName(const char* stored, std::size_t storedLength, const char* wanted, std::size_t wantedLength);
 
 // The part of a member path after its last '/' or '\'.
 const char* LastPathComponent(const char* memberPath);

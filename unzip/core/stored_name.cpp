@@ -21,8 +21,16 @@ std::uint32_t Crc32Of(const std::uint8_t* bytes, std::size_t length) {
   return ~crc;
 }
 
-bool Same(const std::uint8_t* stored, std::size_t length, const char* wanted) {
-  return wanted != nullptr && SameMemberName(reinterpret_cast<const char*>(stored), length, wanted);
+bool Same(const std::uint8_t* stored, std::size_t length, const MeasuredForm& wanted) {
+  return wanted.text != nullptr &&
+         SameMemberName(reinterpret_cast<const char*>(stored), length, wanted.text, wanted.length);
+}
+
+MeasuredForm Measure(const char* form) {
+  if (form == nullptr) return {nullptr, 0, 0};
+  std::size_t length = 0;
+  while (form[length] != '\0') ++length;
+  return {form, length, length == 0 ? static_cast<unsigned char>(0) : FoldedCharacter(form[length - 1])};
 }
 
 // The extra field's name, when it is there and still stands for the stored name
@@ -58,14 +66,22 @@ ComparedName NameComparedBy(const StoredName& stored) {
   return {name.bytes, name.length, true, IsMultiByteUtf8(name.bytes, name.length)};
 }
 
+MeasuredName MeasureWantedName(const WantedName& wanted) {
+  return {Measure(wanted.ansi), Measure(wanted.utf8), Measure(wanted.oem)};
+}
+
 // The forms of NameComparedBy, the UTF-8 test left until the bytes equal the
 // UTF-8 form: a lookup compares thousands of names that match no form.
-bool StoredNameMatches(const StoredName& stored, const WantedName& wanted) {
+bool StoredNameMatches(const StoredName& stored, const MeasuredName& wanted) {
   const StoredBytes name = BytesComparedBy(stored);
   if (name.flaggedUtf8) return Same(name.bytes, name.length, wanted.utf8);
   // A form that points at another has its bytes and is compared once.
   if (Same(name.bytes, name.length, wanted.ansi)) return true;
-  if (wanted.oem != wanted.ansi && Same(name.bytes, name.length, wanted.oem)) return true;
-  return wanted.utf8 != wanted.ansi && wanted.utf8 != wanted.oem && Same(name.bytes, name.length, wanted.utf8) &&
-         IsMultiByteUtf8(name.bytes, name.length);
+  if (wanted.oem.text != wanted.ansi.text && Same(name.bytes, name.length, wanted.oem)) return true;
+  return wanted.utf8.text != wanted.ansi.text && wanted.utf8.text != wanted.oem.text &&
+         Same(name.bytes, name.length, wanted.utf8) && IsMultiByteUtf8(name.bytes, name.length);
+}
+
+bool StoredNameMatches(const StoredName& stored, const WantedName& wanted) {
+  return StoredNameMatches(stored, MeasureWantedName(wanted));
 }

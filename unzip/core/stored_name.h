@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "member_name.h"
+
 struct WantedName {
   const char* ansi;
   // Null where the path has no such form (a byte that is no character of the
@@ -41,5 +43,37 @@ struct ComparedName {
 };
 ComparedName NameComparedBy(const StoredName& stored);
 
+// One form of a wanted name, measured once by a search that compares it with
+// thousands of stored names: its length and its last character folded.
+struct MeasuredForm {
+  const char* text;  // null where the path has no such form
+  std::size_t length;
+  unsigned char last;
+};
+struct MeasuredName {
+  MeasuredForm ansi;
+  MeasuredForm utf8;
+  MeasuredForm oem;
+};
+MeasuredName MeasureWantedName(const WantedName& wanted);
+
+// A missing form has length 0, which no name that MayMatch tests has.
+inline bool EndsLike(const MeasuredForm& form, std::size_t length, unsigned char last) {
+  return form.length == length && form.last == last;
+}
+
+// False only where StoredNameMatches is false, and cheap enough for every entry
+// of a search: a name compared as it is stored (with or without the UTF-8 flag,
+// but with no extra field that could hold a Unicode path) matches only a form of
+// its length whose last character is its own (names in one folder differ at
+// their end).
+inline bool MayMatch(const StoredName& stored, const MeasuredName& wanted) {
+  if (stored.extraSize != 0 || stored.nameLength == 0) return true;
+  const unsigned char last = FoldedCharacter(static_cast<char>(stored.name[stored.nameLength - 1]));
+  return EndsLike(wanted.ansi, stored.nameLength, last) || EndsLike(wanted.oem, stored.nameLength, last) ||
+         EndsLike(wanted.utf8, stored.nameLength, last);
+}
+
 // SameMemberName with the stored name in the encoding described above.
+bool StoredNameMatches(const StoredName& stored, const MeasuredName& wanted);
 bool StoredNameMatches(const StoredName& stored, const WantedName& wanted);

@@ -179,8 +179,13 @@ ZipStatus LocateDirectory(const std::uint8_t* tail, std::size_t tailSize, std::u
   return PlaceDirectory(end, tailStart + at, location);
 }
 
-bool ReadEntryName(const std::uint8_t* directory, std::size_t directorySize, std::size_t at, StoredName* name,
-                   std::size_t* next) {
+namespace {
+
+// ReadEntryName, inlined into the search even where the build optimises for
+// size: the search walks thousands of entries, and a call for each costs more
+// than the walk under emulation.
+[[gnu::always_inline]] inline bool ReadNameAt(const std::uint8_t* directory, std::size_t directorySize, std::size_t at,
+                                              StoredName* name, std::size_t* next) {
   if (at > directorySize || directorySize - at < kDirectoryEntrySize) return false;
   const std::uint8_t* header = directory + at;
   if (ReadUint32(header) != kDirectoryEntrySignature) return false;
@@ -194,14 +199,24 @@ bool ReadEntryName(const std::uint8_t* directory, std::size_t directorySize, std
   return true;
 }
 
+}  // namespace
+
+bool ReadEntryName(const std::uint8_t* directory, std::size_t directorySize, std::size_t at, StoredName* name,
+                   std::size_t* next) {
+  return ReadNameAt(directory, directorySize, at, name, next);
+}
+
 ZipStatus FindMember(const std::uint8_t* directory, std::size_t directorySize, std::uint64_t entryCount,
                      const WantedName& wanted, MemberEntry* member) {
+  const MeasuredName measured = MeasureWantedName(wanted);
   std::size_t at = 0;
   for (std::uint64_t entry = 0; entry < entryCount; ++entry) {
     StoredName name;
     std::size_t next = 0;
-    if (!ReadEntryName(directory, directorySize, at, &name, &next)) return ZipStatus::kCorrupt;
-    if (StoredNameMatches(name, wanted)) return ReadEntry(directory + at, name.nameLength, name.extraSize, member);
+    if (!ReadNameAt(directory, directorySize, at, &name, &next)) return ZipStatus::kCorrupt;
+    if (MayMatch(name, measured) && StoredNameMatches(name, measured)) {
+      return ReadEntry(directory + at, name.nameLength, name.extraSize, member);
+    }
     at = next;
   }
   return ZipStatus::kNotFound;
