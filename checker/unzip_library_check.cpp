@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <vector>
+
+#include "checker_paths.h"
 #include "file_presence.h"
 #include "unzip_library.h"
 
@@ -26,10 +29,8 @@ void ReadVersionBlock(const std::string& path, UnzipLibraryReport* library) {
   DWORD handle = 0;
   const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &handle);
   std::vector<char> block(size);
-  if (size == 0 || !GetFileVersionInfoA(path.c_str(), 0, size, block.data())) {
-    library->notOurs = "it has no version block, which our DUNZIP32.DLL carries";
-    return;
-  }
+  library->versionBlock = size != 0 && GetFileVersionInfoA(path.c_str(), 0, size, block.data());
+  if (!library->versionBlock) return;
   void* fixed = nullptr;
   UINT fixedLength = 0;
   if (VerQueryValueA(block.data(), "\\", &fixed, &fixedLength) && fixedLength >= sizeof(VS_FIXEDFILEINFO)) {
@@ -44,57 +45,26 @@ void ReadVersionBlock(const std::string& path, UnzipLibraryReport* library) {
   const std::string company = VersionString(block, "CompanyName");
   library->ours = description == name && internalName == name &&
                   VersionString(block, "OriginalFilename") == kUnzipLibraryName && company.empty();
-  if (library->ours) return;
-  library->notOurs = "its version block names " +
-                     (company.empty() ? std::string() : "the maker \"" + company + "\" and ") + "\"" +
-                     (description.empty() ? internalName : description) + "\", not ours";
-}
-
-std::string LoadErrorInWords(DWORD error) {
-  switch (error) {
-    case ERROR_BAD_EXE_FORMAT:
-      return "it is no 32-bit Windows DLL, or a damaged one";
-    case ERROR_MOD_NOT_FOUND:
-      return "a DLL it needs is missing";
-    case ERROR_PROC_NOT_FOUND:
-      return "a function it needs from another DLL is missing";
-    case ERROR_DLL_INIT_FAILED:
-      return "its start-up code refused to run";
-    default:
-      break;
-  }
-  return "the platform answers error " + std::to_string(error);
+  library->maker = company;
+  library->name = description.empty() ? internalName : description;
 }
 
 }  // namespace
 
-UnzipLibraryReport CheckUnzipLibrary(const std::string& scriptFolder, std::vector<Finding>* findings) {
+UnzipLibraryReport CheckUnzipLibrary(const std::string& scriptFolder) {
   UnzipLibraryReport library;
-  library.path = scriptFolder + (scriptFolder.empty() || scriptFolder.back() != '\\' ? "\\" : "") + kUnzipLibraryName;
+  library.path = JoinedPath(scriptFolder, kUnzipLibraryName);
   HMODULE module = nullptr;
   DunzipEntry entry = nullptr;
   LoadUnzipLibrary(scriptFolder.c_str(), &module, &entry);
-  library.bound = module != nullptr && entry != nullptr;
   const DWORD loadError = GetLastError();
-  std::string unbound;
   if (module == nullptr) {
-    unbound = FileExists(library.path.c_str()) ? "it cannot be loaded: " + LoadErrorInWords(loadError)
-                                               : "it is not in the script folder";
-  } else if (entry == nullptr) {
-    unbound = "it has no entry \"dunzip\"";
+    library.binding = FileExists(library.path.c_str()) ? LibraryBinding::kNotLoaded : LibraryBinding::kMissing;
+    library.loadError = loadError;
+  } else {
+    library.binding = entry == nullptr ? LibraryBinding::kWithoutEntry : LibraryBinding::kBound;
   }
   UnloadUnzipLibrary(&module, &entry);
-  if (!library.bound) {
-    findings->push_back({Grade::kError, "", "", "",
-                         "the unzip library " + library.path + " cannot be bound: " + unbound +
-                             "; StartLocaliser answers -1 and nothing of any section is installed"});
-    return library;
-  }
-  ReadVersionBlock(library.path, &library);
-  if (!library.ours) {
-    findings->push_back({Grade::kWarning, "", "", "",
-                         "the unzip library " + library.path + " is not ours: " + library.notOurs +
-                             "; the findings foresee our library's answers, which this one may not give"});
-  }
+  if (IsBound(library)) ReadVersionBlock(library.path, &library);
   return library;
 }
