@@ -1,8 +1,7 @@
 # THIRD-PARTY-NOTICES.txt tells the truth about the release: every DLL and
 # program of bin/ carries exactly the third-party components whose "In:" line
 # names it, judged by the strings each component leaves in a binary.
-#   cmake -DBUILD_DIR=<build> -DSTAGE=<empty folder> -P check_notices.cmake
-# The release is installed into STAGE first, so what is checked is what ships.
+#   cmake -DBUILD_DIR=<build> -DSTAGE=<folder> -P check_notices.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # Each component as the notices title it, and a string only its code carries.
@@ -18,12 +17,7 @@ set(markers
     "^terminate called |^St9bad_alloc$"                       # the verbose terminate handler, a type name
     "^\\*\\*\\* stack smashing detected \\*\\*\\*")           # __stack_chk_fail's message
 
-file(REMOVE_RECURSE ${STAGE})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE} RESULT_VARIABLE installed
-                OUTPUT_QUIET)
-if(NOT installed EQUAL 0)
-  message(FATAL_ERROR "the release does not install from ${BUILD_DIR}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/stage_release.cmake)
 foreach(shipped LICENSE THIRD-PARTY-NOTICES.txt)
   if(NOT EXISTS ${STAGE}/${shipped})
     message(FATAL_ERROR "the release has no ${shipped}")
