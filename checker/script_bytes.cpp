@@ -13,4 +13,3 @@ std::string ReadScriptBytes(const std::string& scriptPath) {
   while (ReadFile(file.get(), chunk, sizeof chunk, &read, nullptr) && read > 0) bytes.append(chunk, read);
   return bytes;
 }
-

@@ -79,7 +79,8 @@ void FindEntryProblems(const std::string& section, const std::string& key, const
   if (FindDestinationRule(fields[4]) == nullptr) {
     const std::string intended = IntendedKeyword(keyword);
     if (!intended.empty()) {
-      add(FindingCode::kKeywordMistyped, {TextFact(FactKey::kWritten, keyword), TextFact(FactKey::kIntended, intended)});
+      add(FindingCode::kKeywordMistyped,
+          {TextFact(FactKey::kWritten, keyword), TextFact(FactKey::kIntended, intended)});
     } else {
       add(FindingCode::kKeywordUnknown, {TextFact(FactKey::kWritten, keyword)});
     }

@@ -6,8 +6,8 @@ Fact NumberFact(FactKey key, long long number) { return {key, true, "", number};
 
 Finding MakeFinding(FindingCode code, std::string section, std::string key, std::vector<Fact> facts,
                     std::vector<std::string> languages) {
-  return {code, DefinitionOf(code).grade, std::move(section), std::move(key), std::move(languages), 0,
-          std::move(facts)};
+  return {code, DefinitionOf(code).grade, std::move(section), std::move(key), std::move(languages),
+          0,    std::move(facts)};
 }
 
 const Fact* FindFact(const Finding& finding, FactKey key) {
@@ -30,8 +30,7 @@ long long FactNumber(const Finding& finding, FactKey key) {
 bool SameFacts(const std::vector<Fact>& a, const std::vector<Fact>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].key != b[i].key || a[i].isNumber != b[i].isNumber || a[i].text != b[i].text ||
-        a[i].number != b[i].number)
+    if (a[i].key != b[i].key || a[i].isNumber != b[i].isNumber || a[i].text != b[i].text || a[i].number != b[i].number)
       return false;
   }
   return true;

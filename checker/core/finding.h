@@ -11,28 +11,28 @@
 
 // What a fact of a finding names; the JSON report keys it by FactKeyName.
 enum class FactKey {
-  kArchive,        // an archive's name in the archive folder
-  kMember,         // a member path as the localiser asks for it
-  kStoredName,     // a member's name as the archive holds it, in the ANSI code page
-  kFolderLevel,    // the folder levels in front of the language folders
-  kField,          // the name of an entry's field
-  kWritten,        // a text as the script writes it
-  kIntended,       // the keyword a mistyped one most likely means
-  kCount,          // a number of fields, of times, of places
-  kNumber,         // what a field counts as
-  kLength,         // a text's length
-  kLimit,          // the most the localiser or platform takes
-  kResult,         // an answer of the unzip library
-  kCodePage,       // the ANSI code page's number
-  kLabel,          // a disk label
-  kPrompt,         // a disk prompt's text as shown
-  kDiskFolder,     // the folder given for a disk
-  kLaterKeys,      // keys a Cancel leaves not installed
-  kPath,           // a file's path
-  kKeyword,        // a destination keyword
-  kLoadError,      // the platform's error when loading a library
-  kMaker,          // the maker a version block names
-  kLibraryName,    // the name a version block gives the library
+  kArchive,      // an archive's name in the archive folder
+  kMember,       // a member path as the localiser asks for it
+  kStoredName,   // a member's name as the archive holds it, in the ANSI code page
+  kFolderLevel,  // the folder levels in front of the language folders
+  kField,        // the name of an entry's field
+  kWritten,      // a text as the script writes it
+  kIntended,     // the keyword a mistyped one most likely means
+  kCount,        // a number of fields, of times, of places
+  kNumber,       // what a field counts as
+  kLength,       // a text's length
+  kLimit,        // the most the localiser or platform takes
+  kResult,       // an answer of the unzip library
+  kCodePage,     // the ANSI code page's number
+  kLabel,        // a disk label
+  kPrompt,       // a disk prompt's text as shown
+  kDiskFolder,   // the folder given for a disk
+  kLaterKeys,    // keys a Cancel leaves not installed
+  kPath,         // a file's path
+  kKeyword,      // a destination keyword
+  kLoadError,    // the platform's error when loading a library
+  kMaker,        // the maker a version block names
+  kLibraryName,  // the name a version block gives the library
   // A name or value as its author meant it, and as the localiser reads it.
   kSectionMeant,
   kSectionRead,
@@ -54,11 +54,11 @@ Fact NumberFact(FactKey key, long long number);
 
 struct Finding {
   FindingCode code;
-  Grade grade;           // the code's grade
-  std::string section;   // empty for the medium as a whole
-  std::string key;       // empty for the whole section
+  Grade grade;                         // the code's grade
+  std::string section;                 // empty for the medium as a whole
+  std::string key;                     // empty for the whole section
   std::vector<std::string> languages;  // the runs' codes; empty where the language does not matter
-  std::size_t line = 0;  // in the script, counted from 1; 0 for none
+  std::size_t line = 0;                // in the script, counted from 1; 0 for none
   std::vector<Fact> facts;
 };
 

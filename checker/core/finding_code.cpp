@@ -23,8 +23,7 @@ const FindingDefinition kFindingDefinitions[] = {
      "section, so nothing is installed. Save the script in the target's ANSI code page, or as UTF-16 LE with its "
      "mark.",
      kSaving},
-    {FindingCode::kUtf8MarkBeforeSection, "MC103", Grade::kError,
-     "A UTF-8 byte-order mark hides the first section.",
+    {FindingCode::kUtf8MarkBeforeSection, "MC103", Grade::kError, "A UTF-8 byte-order mark hides the first section.",
      "Windows does not recognise the UTF-8 mark and reads it as the first line's first characters: the section "
      "header on that line is never found and nothing of that section is installed. Save the script in the target's "
      "ANSI code page, or as UTF-16 LE with its mark.",
@@ -171,8 +170,7 @@ const FindingDefinition kFindingDefinitions[] = {
      "Our DUNZIP32.DLL carries a version block; this library may answer otherwise than the checker foresees.",
      kChecking},
     {FindingCode::kLibraryNotOurs, "MC605", Grade::kWarning, "The unzip library is another one than ours.",
-     "Its version block names another library or maker; it may answer otherwise than the checker foresees.",
-     kChecking},
+     "Its version block names another library or maker; it may answer otherwise than the checker foresees.", kChecking},
 };
 
 const std::size_t kFindingDefinitionCount = sizeof kFindingDefinitions / sizeof kFindingDefinitions[0];

@@ -21,7 +21,8 @@ std::string CodePageName(const Finding& finding) {
 // "A, B, C": the keywords of the destination table in its order.
 std::string KeywordList() {
   std::string list;
-  for (std::size_t i = 0; i < kDestinationRuleCount; ++i) list += (i > 0 ? ", " : "") + std::string(kDestinationRules[i].keyword);
+  for (std::size_t i = 0; i < kDestinationRuleCount; ++i)
+    list += (i > 0 ? ", " : "") + std::string(kDestinationRules[i].keyword);
   return list;
 }
 
@@ -108,8 +109,10 @@ std::string FindingMessage(const Finding& finding) {
       quoted(FactKey::kWritten);
   const std::string lacks = CodePageName(finding) + " lacks characters of ";
   const std::string holds = text(FactKey::kArchive) + " holds " + text(FactKey::kStoredName);
-  const std::string meant = holds + ", the member the entry means, but the localiser asks for " + text(FactKey::kMember);
-  const std::string replaces = "replaces the existing file " + text(FactKey::kPath) + FolderNote(text(FactKey::kKeyword));
+  const std::string meant =
+      holds + ", the member the entry means, but the localiser asks for " + text(FactKey::kMember);
+  const std::string replaces =
+      "replaces the existing file " + text(FactKey::kPath) + FolderNote(text(FactKey::kKeyword));
   switch (finding.code) {
     case FindingCode::kSectionMissing:
       return "the section is not in the script or has no keys: nothing is installed";
@@ -213,14 +216,16 @@ std::string FindingMessage(const Finding& finding) {
     case FindingCode::kLibraryMissing:
       return UnboundLibrary(finding, "it is not in the script folder");
     case FindingCode::kLibraryNotLoaded:
-      return UnboundLibrary(finding, "it cannot be loaded: " + LoadErrorWords(FactNumber(finding, FactKey::kLoadError)));
+      return UnboundLibrary(finding,
+                            "it cannot be loaded: " + LoadErrorWords(FactNumber(finding, FactKey::kLoadError)));
     case FindingCode::kLibraryWithoutEntry:
       return UnboundLibrary(finding, "it has no entry \"dunzip\"");
     case FindingCode::kLibraryWithoutVersion:
       return OtherLibrary(finding, "it has no version block, which our DUNZIP32.DLL carries");
     case FindingCode::kLibraryNotOurs: {
       const std::string maker = text(FactKey::kMaker);
-      return OtherLibrary(finding, "its version block names " + (maker.empty() ? "" : "the maker " + Quoted(maker) + " and ") +
+      return OtherLibrary(finding, "its version block names " +
+                                       (maker.empty() ? "" : "the maker " + Quoted(maker) + " and ") +
                                        quoted(FactKey::kLibraryName) + ", not ours");
     }
   }

@@ -7,8 +7,8 @@ void FindLibraryProblems(const UnzipLibraryReport& library, std::vector<Finding>
       findings->push_back(MakeFinding(FindingCode::kLibraryMissing, "", "", {path}));
       return;
     case LibraryBinding::kNotLoaded:
-      findings->push_back(
-          MakeFinding(FindingCode::kLibraryNotLoaded, "", "", {path, NumberFact(FactKey::kLoadError, library.loadError)}));
+      findings->push_back(MakeFinding(FindingCode::kLibraryNotLoaded, "", "",
+                                      {path, NumberFact(FactKey::kLoadError, library.loadError)}));
       return;
     case LibraryBinding::kWithoutEntry:
       findings->push_back(MakeFinding(FindingCode::kLibraryWithoutEntry, "", "", {path}));

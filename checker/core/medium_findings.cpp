@@ -57,6 +57,7 @@ void MergeLanguages(std::vector<Finding>* findings) {
 void PlaceFindings(const ScriptPlaces& places, std::vector<Finding>* findings) {
   for (Finding& finding : *findings) {
     if (finding.line != 0 || finding.section.empty()) continue;
-    finding.line = finding.key.empty() ? places.HeaderLine(finding.section) : places.KeyLine(finding.section, finding.key);
+    finding.line =
+        finding.key.empty() ? places.HeaderLine(finding.section) : places.KeyLine(finding.section, finding.key);
   }
 }

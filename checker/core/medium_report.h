@@ -55,10 +55,10 @@ struct KeyReport {
   FileSource source = FileSource::kLanguageCopy;  // where an installed file comes from
   std::string archivePath;                        // of the last attempt
   std::string memberPath;
-  std::string keyword;            // the keyword whose folder the file goes to
-  std::string destinationFolder;  // empty unless that folder was given
-  int result = 0;                 // of the last attempt
-  KeySkip skip = KeySkip::kNone;  // kSkipped: why
+  std::string keyword;                // the keyword whose folder the file goes to
+  std::string destinationFolder;      // empty unless that folder was given
+  int result = 0;                     // of the last attempt
+  KeySkip skip = KeySkip::kNone;      // kSkipped: why
   std::vector<PromptRecord> prompts;  // in order; with kDiskPrompt the last was answered Cancel
   // kDiskPrompt: the folder of the disk given for the prompt, already in the
   // drive and without the archive; empty when no disk was given for it.
@@ -89,12 +89,12 @@ enum class LibraryBinding { kBound, kMissing, kNotLoaded, kWithoutEntry };
 struct UnzipLibraryReport {
   std::string path;
   LibraryBinding binding = LibraryBinding::kMissing;  // kBound: loaded, with its entry "dunzip"
-  std::string version;  // the file version of its version resource; empty without one
-  bool ours = false;    // its version block is the one our DUNZIP32.DLL carries
-  unsigned loadError = 0;     // kNotLoaded: the platform's error
-  bool versionBlock = false;  // it has one
-  std::string maker;          // the maker its version block names, if any
-  std::string name;           // the name its version block gives it
+  std::string version;                                // the file version of its version resource; empty without one
+  bool ours = false;                                  // its version block is the one our DUNZIP32.DLL carries
+  unsigned loadError = 0;                             // kNotLoaded: the platform's error
+  bool versionBlock = false;                          // it has one
+  std::string maker;                                  // the maker its version block names, if any
+  std::string name;                                   // the name its version block gives it
 };
 
 bool IsBound(const UnzipLibraryReport& library);
@@ -133,7 +133,7 @@ struct MediumReport {
   UnzipLibraryReport unzipLibrary;  // when it is not bound, no section is walked
   std::vector<SectionReport> sections;
   std::vector<Finding> findings;
-  std::string scriptBytes = {};              // the script file as read
+  std::string scriptBytes = {};               // the script file as read
   std::vector<ArchiveListing> archives = {};  // those read: every archive an attempt missed in
 };
 
@@ -157,4 +157,3 @@ int ExitStatusOf(const MediumReport& report);
 // Unicode convert the medium's texts, held in the ANSI code page, with it. The
 // facts only the rules read (the script's bytes, values, listings) stay.
 void RewriteTexts(MediumReport* report, std::string (*rewrite)(const std::string& text));
-

@@ -52,8 +52,8 @@ void FindFolderLevel(const std::string& section, const AttemptRecord& attempt, c
 // A member the entry means when its member path, read from a script saved as
 // UTF-8, is taken as UTF-8; true when one was told.
 bool FindEncodingMiss(const std::string& section, const KeyReport& key, const std::string& language,
-                      const AttemptRecord& attempt, const ArchiveListing& archive,
-                      const TextConversions& conversions, std::vector<Finding>* findings) {
+                      const AttemptRecord& attempt, const ArchiveListing& archive, const TextConversions& conversions,
+                      std::vector<Finding>* findings) {
   if (!IsMultiByteUtf8(reinterpret_cast<const std::uint8_t*>(attempt.memberPath.data()), attempt.memberPath.size()))
     return false;
   std::string meantPath;
@@ -93,11 +93,11 @@ bool FindDecomposedName(const std::string& section, const KeyReport& key, const 
     if (!StoredNameMatches(composedName, wanted)) continue;
     std::string shown;
     conversions.fromUtf8(composed, &shown);
-    findings->push_back(MakeFinding(FindingCode::kMemberDecomposed, section, key.key,
-                                    {TextFact(FactKey::kArchive, LastComponent(attempt.archivePath)),
-                                     TextFact(FactKey::kStoredName, shown),
-                                     TextFact(FactKey::kMember, attempt.memberPath)},
-                                    {language}));
+    findings->push_back(
+        MakeFinding(FindingCode::kMemberDecomposed, section, key.key,
+                    {TextFact(FactKey::kArchive, LastComponent(attempt.archivePath)),
+                     TextFact(FactKey::kStoredName, shown), TextFact(FactKey::kMember, attempt.memberPath)},
+                    {language}));
     return true;
   }
   return false;
@@ -125,8 +125,9 @@ void FindMemberNameMisses(const SectionReport& section, const std::vector<Archiv
       bool encodingTold = false;
       for (const AttemptRecord& attempt : key.attempts) {
         if (attempt.result != kMemberNotInArchive) continue;
-        const auto listing = std::find_if(archives.begin(), archives.end(),
-                                          [&](const ArchiveListing& listed) { return listed.path == attempt.archiveRead; });
+        const auto listing = std::find_if(archives.begin(), archives.end(), [&](const ArchiveListing& listed) {
+          return listed.path == attempt.archiveRead;
+        });
         PathForms forms;
         if (listing == archives.end() || !conversions.pathForms(attempt.memberPath, &forms)) continue;
         const WantedName wanted = forms.Wanted();

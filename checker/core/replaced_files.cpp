@@ -15,10 +15,10 @@ void FindReplacedFiles(const SectionReport& section, std::vector<Finding>* findi
       // Windows refuses to move a file over a read-only one; Wine does not.
       const FindingCode code =
           key.target == TargetFile::kReadOnlyFile ? FindingCode::kReplacesReadOnlyFile : FindingCode::kReplacesFile;
-      findings->push_back(MakeFinding(
-          code, section.name, key.key,
-          {TextFact(FactKey::kPath, InstalledFilePath(key)), TextFact(FactKey::kKeyword, key.keyword)},
-          {run.language}));
+      findings->push_back(
+          MakeFinding(code, section.name, key.key,
+                      {TextFact(FactKey::kPath, InstalledFilePath(key)), TextFact(FactKey::kKeyword, key.keyword)},
+                      {run.language}));
     }
   }
 }

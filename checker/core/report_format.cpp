@@ -135,8 +135,7 @@ std::string FindingJson(const Finding& finding) {
                      ", \"languages\": [";
   for (std::size_t l = 0; l < finding.languages.size(); ++l)
     json += std::string(l == 0 ? "" : ", ") + JsonText(finding.languages[l]);
-  json += "], \"line\": " + (finding.line == 0 ? std::string("null") : std::to_string(finding.line)) +
-          ", \"facts\": {";
+  json += "], \"line\": " + (finding.line == 0 ? std::string("null") : std::to_string(finding.line)) + ", \"facts\": {";
   for (std::size_t i = 0; i < finding.facts.size(); ++i) {
     const Fact& fact = finding.facts[i];
     json += std::string(i == 0 ? "" : ", ") + JsonText(FactKeyName(fact.key)) + ": " +

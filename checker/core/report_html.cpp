@@ -111,8 +111,8 @@ struct Placement {
 
 std::string Link(const std::string& id, const std::string& html) { return "<a href=\"#" + id + "\">" + html + "</a>"; }
 
-std::string PlaceOf(const MediumReport& report, const std::string& standIn, const Finding& finding,
-                    std::size_t number, std::map<std::string, std::vector<std::size_t>>* numbersAt) {
+std::string PlaceOf(const MediumReport& report, const std::string& standIn, const Finding& finding, std::size_t number,
+                    std::map<std::string, std::vector<std::size_t>>* numbersAt) {
   // A finding of the script as a whole names no section.
   const std::string sectionText = finding.section.empty() ? "the script" : "[" + HtmlText(finding.section) + "]";
   std::size_t s = 0;
@@ -169,8 +169,7 @@ Placement PlaceFindings(const MediumReport& report) {
     for (const Finding& finding : report.findings) {
       if (finding.grade != grade) continue;
       const std::size_t number = placement.findings.size() + 1;
-      placement.findings.push_back(
-          {number, &finding, PlaceOf(report, standIn, finding, number, &placement.numbersAt)});
+      placement.findings.push_back({number, &finding, PlaceOf(report, standIn, finding, number, &placement.numbersAt)});
     }
   }
   return placement;

@@ -26,9 +26,7 @@ bool ReadsAsUtf8(const std::string& text) {
   return IsMultiByteUtf8(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
-Fact CodePageFact(const TextConversions& conversions) {
-  return NumberFact(FactKey::kCodePage, conversions.codePage);
-}
+Fact CodePageFact(const TextConversions& conversions) { return NumberFact(FactKey::kCodePage, conversions.codePage); }
 
 // Each line whose UTF-8 bytes the localiser reads one by one in the ANSI code
 // page, with the names it will use.

@@ -1,7 +1,7 @@
 #include "section_findings.h"
 
-#include "entry_findings.h"
 #include "checker_paths.h"
+#include "entry_findings.h"
 #include "text.h"
 
 namespace {
@@ -78,9 +78,9 @@ void FindRunProblems(const SectionReport& section, std::vector<Finding>* finding
                  TextFact(FactKey::kArchive, LastComponent(key.archivePath)),
                  TextFact(FactKey::kPrompt, key.prompts.back().text), NumberFact(FactKey::kLaterKeys, unreached)});
           } else {
-            add(FindingCode::kDiskNeeded, {TextFact(FactKey::kArchive, LastComponent(key.archivePath)),
-                                           TextFact(FactKey::kPrompt, key.prompts.back().text),
-                                           NumberFact(FactKey::kLaterKeys, unreached)});
+            add(FindingCode::kDiskNeeded,
+                {TextFact(FactKey::kArchive, LastComponent(key.archivePath)),
+                 TextFact(FactKey::kPrompt, key.prompts.back().text), NumberFact(FactKey::kLaterKeys, unreached)});
           }
           break;
         case KeyFate::kInstalled:

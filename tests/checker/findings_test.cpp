@@ -19,8 +19,8 @@ namespace {
 
 std::string Describe(const MediumReport& report, const Finding& finding) {
   return std::string(DefinitionOf(finding.code).id) + " " + GradeName(finding.grade) + " line " +
-         std::to_string(finding.line) + " " + finding.key + " (" + LanguageList(finding.languages, StandInCode(report)) +
-         "): " + FindingMessage(finding);
+         std::to_string(finding.line) + " " + finding.key + " (" +
+         LanguageList(finding.languages, StandInCode(report)) + "): " + FindingMessage(finding);
 }
 
 bool Matches(const MediumReport& report, const Finding& finding, const ExpectedFinding& expected) {
@@ -75,8 +75,8 @@ TEST(CheckerFindingsTest, EachSampleMediumGivesItsFindingsAndExitStatus) {
     for (std::size_t i = 0; i < sample.findings.size(); ++i) {
       const ExpectedFinding& missing = sample.findings[i];
       EXPECT_TRUE(expectedSeen[i]) << "missing finding: " << DefinitionOf(missing.code).id << " "
-                                   << GradeName(missing.grade) << " line " << missing.line << " " << missing.key
-                                   << " (" << missing.languages << "): " << missing.message;
+                                   << GradeName(missing.grade) << " line " << missing.line << " " << missing.key << " ("
+                                   << missing.languages << "): " << missing.message;
     }
     EXPECT_EQ(ExitStatusOf(report), sample.exitStatus);
 

@@ -73,11 +73,11 @@ MediumReport SampleReport() {
       MakeFinding(FindingCode::kKeyRepeated, "Printer", "PRINTER.DLL", {NumberFact(FactKey::kCount, 2)}),
       MakeFinding(FindingCode::kNullMistyped, "Printer", kHostileKey, {TextFact(FactKey::kWritten, kHostileReason)},
                   {"eng", "DEU"}),
-      MakeFinding(FindingCode::kDiskNeeded, "Printer", "FONTS.DAT",
-                  {TextFact(FactKey::kArchive, "DISK2.ZIP"),
-                   TextFact(FactKey::kPrompt, "Please insert Disk 2 in source drive"),
-                   NumberFact(FactKey::kLaterKeys, 1)},
-                  {"eng", kHostileLanguage}),
+      MakeFinding(
+          FindingCode::kDiskNeeded, "Printer", "FONTS.DAT",
+          {TextFact(FactKey::kArchive, "DISK2.ZIP"), TextFact(FactKey::kPrompt, "Please insert Disk 2 in source drive"),
+           NumberFact(FactKey::kLaterKeys, 1)},
+          {"eng", kHostileLanguage}),
       MakeFinding(FindingCode::kSectionMissing, "Empty", ""),
       // A language the page has no column for.
       MakeFinding(FindingCode::kAlternativePassesOver, "Printer", "HELP.TXT",
@@ -288,8 +288,12 @@ TEST(CheckerPage, LinksEveryFindingToItsCellsAndBack) {
        "needs another disk",
        {"#s0", "#s0k4", "#" + CellId(0, 4, 0), "#" + CellId(0, 4, 2)},
        {CellId(0, 4, 0), CellId(0, 4, 2)}},
-      /* 4 */ {"f5", "(FRA): the alternative archive lies in the archive folder and serves the attempt in place of "
-                     "MAIN.ZIP FRA\\HELP.TXT", {"#s0", "#s0k1"}, {}},
+      /* 4 */
+      {"f5",
+       "(FRA): the alternative archive lies in the archive folder and serves the attempt in place of "
+       "MAIN.ZIP FRA\\HELP.TXT",
+       {"#s0", "#s0k1"},
+       {}},
       /* 5 */
       {"f6",
        "(every language): replaces the existing file C:\\DEST\\README.TXT",
