@@ -13,7 +13,7 @@ const char kChecking[] = "checking-a-medium";
 
 }  // namespace
 
-const FindingDefinition kFindingDefinitions[] = {
+const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
     {FindingCode::kSectionMissing, "MC101", Grade::kError, "The section is not in the script or has no keys.",
      "The installer asks for a section that the script lacks, or one without keys: the localiser installs nothing "
      "for it. Check the section's name against the installer's call.",
@@ -171,9 +171,12 @@ const FindingDefinition kFindingDefinitions[] = {
      kChecking},
     {FindingCode::kLibraryNotOurs, "MC605", Grade::kWarning, "The unzip library is another one than ours.",
      "Its version block names another library or maker; it may answer otherwise than the checker foresees.", kChecking},
+    {FindingCode::kVersionUnreadable, "MC606", Grade::kWarning,
+     "The unzip library's version block can't be read: the system has no VERSION.DLL.",
+     "Without the system's VERSION.DLL the checker cannot tell whether the library is ours; it may answer "
+     "otherwise than the checker foresees. The checker takes VERSION.DLL from the system folder only.",
+     kChecking},
 };
-
-const std::size_t kFindingDefinitionCount = sizeof kFindingDefinitions / sizeof kFindingDefinitions[0];
 
 const FindingDefinition& DefinitionOf(FindingCode code) { return kFindingDefinitions[static_cast<int>(code)]; }
 

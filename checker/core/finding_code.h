@@ -54,7 +54,11 @@ enum class FindingCode {
   kLibraryWithoutEntry,
   kLibraryWithoutVersion,
   kLibraryNotOurs,
+  kVersionUnreadable,
 };
+
+// One more than the last code: a code added last moves it along.
+constexpr std::size_t kFindingCodeCount = static_cast<std::size_t>(FindingCode::kVersionUnreadable) + 1;
 
 struct FindingDefinition {
   FindingCode code;
@@ -65,8 +69,8 @@ struct FindingDefinition {
   const char* helpAnchor;   // the guide's section on it (docs/script-format.md)
 };
 
-extern const FindingDefinition kFindingDefinitions[];
-extern const std::size_t kFindingDefinitionCount;
+// Indexed by the code: a code without its row leaves a row of zeros.
+extern const FindingDefinition kFindingDefinitions[kFindingCodeCount];
 
 const FindingDefinition& DefinitionOf(FindingCode code);
 

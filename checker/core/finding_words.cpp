@@ -222,6 +222,8 @@ std::string FindingMessage(const Finding& finding) {
       return UnboundLibrary(finding, "it has no entry \"dunzip\"");
     case FindingCode::kLibraryWithoutVersion:
       return OtherLibrary(finding, "it has no version block, which our DUNZIP32.DLL carries");
+    case FindingCode::kVersionUnreadable:
+      return OtherLibrary(finding, "its version block can't be read without the system's VERSION.DLL");
     case FindingCode::kLibraryNotOurs: {
       const std::string maker = text(FactKey::kMaker);
       return OtherLibrary(finding, "its version block names " +

@@ -17,8 +17,10 @@ void FindLibraryProblems(const UnzipLibraryReport& library, std::vector<Finding>
       break;
   }
   if (library.ours) return;
-  if (!library.versionBlock) {
-    findings->push_back(MakeFinding(FindingCode::kLibraryWithoutVersion, "", "", {path}));
+  if (library.versionBlock != VersionBlock::kRead) {
+    findings->push_back(MakeFinding(library.versionBlock == VersionBlock::kNone ? FindingCode::kLibraryWithoutVersion
+                                                                                : FindingCode::kVersionUnreadable,
+                                    "", "", {path}));
     return;
   }
   std::vector<Fact> facts{path};

@@ -85,6 +85,9 @@ std::string LanguageName(const LanguageRun& run);
 
 enum class LibraryBinding { kBound, kMissing, kNotLoaded, kWithoutEntry };
 
+// kUnreadable: the system's VERSION.DLL, which reads version blocks, is missing.
+enum class VersionBlock { kNone, kRead, kUnreadable };
+
 // The unzip library beside the script, bound as the localiser binds it.
 struct UnzipLibraryReport {
   std::string path;
@@ -92,9 +95,9 @@ struct UnzipLibraryReport {
   std::string version;                                // the file version of its version resource; empty without one
   bool ours = false;                                  // its version block is the one our DUNZIP32.DLL carries
   unsigned loadError = 0;                             // kNotLoaded: the platform's error
-  bool versionBlock = false;                          // it has one
-  std::string maker;                                  // the maker its version block names, if any
-  std::string name;                                   // the name its version block gives it
+  VersionBlock versionBlock = VersionBlock::kNone;
+  std::string maker;  // the maker its version block names, if any
+  std::string name;   // the name its version block gives it
 };
 
 bool IsBound(const UnzipLibraryReport& library);

@@ -303,8 +303,14 @@ TEST(CheckerReportTextsTest, RewritesEveryTextTheJsonReportAndThePageShow) {
   MediumReport report;
   report.scriptPath = "Z:\\" + u + "\\MERAVINT.INI";
   report.archiveFolder = "Z:\\" + u + "\\ARC";
-  report.unzipLibrary = {
-      "Z:\\" + u + "\\DUNZIP32.DLL", LibraryBinding::kBound, "1.0" + u, false, 0, true, "maker" + u, "name" + u};
+  report.unzipLibrary = {"Z:\\" + u + "\\DUNZIP32.DLL",
+                         LibraryBinding::kBound,
+                         "1.0" + u,
+                         false,
+                         0,
+                         VersionBlock::kRead,
+                         "maker" + u,
+                         "name" + u};
   KeyReport key;
   key.key = "KEY" + u;
   key.fate = KeyFate::kInstalled;

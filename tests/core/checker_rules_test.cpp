@@ -83,10 +83,11 @@ TEST(CheckerFindingCodesTest, ListsEveryCodeOnceInItsGroupWithItsWordsAndGuideSe
   std::set<std::string> ids;
   int group = 0;
   int number = 0;
-  for (std::size_t i = 0; i < kFindingDefinitionCount; ++i) {
+  for (std::size_t i = 0; i < kFindingCodeCount; ++i) {
     const FindingDefinition& definition = kFindingDefinitions[i];
-    SCOPED_TRACE(definition.id);
-    // The table is indexed by the code.
+    SCOPED_TRACE(i);
+    // The table is indexed by the code; a row left out is a row of zeros.
+    ASSERT_NE(definition.id, nullptr);
     EXPECT_EQ(static_cast<std::size_t>(definition.code), i);
     EXPECT_EQ(&DefinitionOf(definition.code), &definition);
     const std::string id = definition.id;
@@ -391,18 +392,18 @@ TEST(CheckerLibraryFindingsTest, TellsWhyTheLibraryIsNotBoundOrNotOurs) {
     LibraryBinding binding;
     unsigned loadError;
     bool ours;
-    bool versionBlock;
+    VersionBlock versionBlock;
     std::string maker;
     std::vector<std::string> ids;
     std::string message;
   } cases[] = {
-      /* 0 */ {"ours", LibraryBinding::kBound, 0, true, true, "", {}, ""},
+      /* 0 */ {"ours", LibraryBinding::kBound, 0, true, VersionBlock::kRead, "", {}, ""},
       /* 1 */
       {"missing",
        LibraryBinding::kMissing,
        2,
        false,
-       false,
+       VersionBlock::kNone,
        "",
        {"MC601"},
        "the unzip library Z:\\S\\DUNZIP32.DLL cannot be bound: it is not in the script folder; StartLocaliser "
@@ -412,7 +413,7 @@ TEST(CheckerLibraryFindingsTest, TellsWhyTheLibraryIsNotBoundOrNotOurs) {
        LibraryBinding::kNotLoaded,
        193,
        false,
-       false,
+       VersionBlock::kNone,
        "",
        {"MC602"},
        "it cannot be loaded: it is no 32-bit Windows DLL, or a damaged one"},
@@ -421,17 +422,25 @@ TEST(CheckerLibraryFindingsTest, TellsWhyTheLibraryIsNotBoundOrNotOurs) {
        LibraryBinding::kNotLoaded,
        5,
        false,
-       false,
+       VersionBlock::kNone,
        "",
        {"MC602"},
        "it cannot be loaded: the platform answers error 5"},
-      /* 4 */ {"no entry", LibraryBinding::kWithoutEntry, 0, false, false, "", {"MC603"}, "it has no entry \"dunzip\""},
+      /* 4 */
+      {"no entry",
+       LibraryBinding::kWithoutEntry,
+       0,
+       false,
+       VersionBlock::kNone,
+       "",
+       {"MC603"},
+       "it has no entry \"dunzip\""},
       /* 5 */
       {"no version block",
        LibraryBinding::kBound,
        0,
        false,
-       false,
+       VersionBlock::kNone,
        "",
        {"MC604"},
        "is not ours: it has no version block, which our DUNZIP32.DLL carries"},
@@ -440,7 +449,7 @@ TEST(CheckerLibraryFindingsTest, TellsWhyTheLibraryIsNotBoundOrNotOurs) {
        LibraryBinding::kBound,
        0,
        false,
-       true,
+       VersionBlock::kRead,
        "Other Soft",
        {"MC605"},
        "is not ours: its version block names the maker \"Other Soft\" and \"Unzipper\", not ours"},
@@ -449,10 +458,19 @@ TEST(CheckerLibraryFindingsTest, TellsWhyTheLibraryIsNotBoundOrNotOurs) {
        LibraryBinding::kBound,
        0,
        false,
-       true,
+       VersionBlock::kRead,
        "",
        {"MC605"},
        "is not ours: its version block names \"Unzipper\", not ours; the findings foresee"},
+      /* 8 */
+      {"no VERSION.DLL to read it",
+       LibraryBinding::kBound,
+       0,
+       false,
+       VersionBlock::kUnreadable,
+       "",
+       {"MC606"},
+       "is not ours: its version block can't be read without the system's VERSION.DLL"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
