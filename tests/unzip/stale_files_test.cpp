@@ -23,6 +23,7 @@ namespace {
 const std::string kLarge = NoiseOf(3 * 1024 * 1024, 21);
 const std::string kSmall = "A small member, extracted beside the other process.\r\n";
 const std::string kEarlierCopy = "The earlier copy of the large member's file.\r\n";
+const char* const kLookAlikes[] = {"dzNOTOURS.tmp", "dz0123abcd.tmp.bak", "DZ0123ABCD.TMP.OLD"};
 
 class Event {
  public:
@@ -72,14 +73,18 @@ class StaleFilesTest : public ::testing::Test {
   // Files of the user's that only look like the library's, and the earlier copy.
   void PlaceOtherFiles() {
     WriteTextFile(target_, kEarlierCopy);
-    for (const char* name : {"dzNOTOURS.tmp", "dz0123abcd.tmp.bak", "DZ0123ABCD.TMP.OLD"}) {
-      WriteTextFile(destination_ + "\\" + name, name);
-    }
+    for (const char* name : kLookAlikes) WriteTextFile(destination_ + "\\" + name, name);
     CreateFolders(destination_ + "\\dz00000000.tmp");
   }
 
-  std::vector<std::string> OtherFiles() const {
-    return {"DZ0123ABCD.TMP.OLD", "LARGE.BIN", "dz00000000.tmp", "dz0123abcd.tmp.bak", "dzNOTOURS.tmp"};
+  // After the call that extracted SMALL.TXT: the real files, each as it was.
+  void ExpectOnlyTheRealFiles(const std::string& large) {
+    EXPECT_EQ(NamesIn(destination_),
+              (std::vector<std::string>{"DZ0123ABCD.TMP.OLD", "LARGE.BIN", "SMALL.TXT", "dz00000000.tmp",
+                                        "dz0123abcd.tmp.bak", "dzNOTOURS.tmp"}));
+    EXPECT_TRUE(ReadTextFile(target_) == large) << "LARGE.BIN differs";
+    for (const char* name : kLookAlikes) EXPECT_EQ(ReadTextFile(destination_ + "\\" + name), name);
+    DeleteFileA((destination_ + "\\SMALL.TXT").c_str());
   }
 
   UnzipLibrary library_;
@@ -110,14 +115,7 @@ TEST_F(StaleFilesTest, TheNextCallIntoTheFolderRemovesWhatAKilledExtractionLeft)
     EXPECT_TRUE(ReadTextFile(target_) == kEarlierCopy) << "the earlier copy changed";
 
     EXPECT_EQ(library_.Extract(archive_.c_str(), "eng\\SMALL.TXT", destination_.c_str()), kExtracted);
-    std::vector<std::string> expected = OtherFiles();
-    expected.insert(expected.begin() + 2, "SMALL.TXT");
-    EXPECT_EQ(NamesIn(destination_), expected);
-    EXPECT_TRUE(ReadTextFile(target_) == kEarlierCopy) << "the earlier copy changed";
-    for (const char* name : {"dzNOTOURS.tmp", "dz0123abcd.tmp.bak", "DZ0123ABCD.TMP.OLD"}) {
-      EXPECT_EQ(ReadTextFile(destination_ + "\\" + name), name);
-    }
-    DeleteFileA((destination_ + "\\SMALL.TXT").c_str());
+    ExpectOnlyTheRealFiles(kEarlierCopy);
   }
 }
 
@@ -137,11 +135,7 @@ TEST_F(StaleFilesTest, AnExtractionIntoTheSameFolderNeverDisturbsOneThatIsRunnin
     const ProgramRun run = other->Finish(120000);
     EXPECT_TRUE(run.ended);
     EXPECT_EQ(run.exitStatus, static_cast<DWORD>(kExtracted));
-    EXPECT_TRUE(ReadTextFile(target_) == kLarge) << "content differs";
-    std::vector<std::string> expected = OtherFiles();
-    expected.insert(expected.begin() + 2, "SMALL.TXT");
-    EXPECT_EQ(NamesIn(destination_), expected);
-    DeleteFileA((destination_ + "\\SMALL.TXT").c_str());
+    ExpectOnlyTheRealFiles(kLarge);
     WriteTextFile(target_, kEarlierCopy);
   }
 }
