@@ -61,7 +61,10 @@ TEST_F(LocaliserTest, SplitsTheArgumentStringIntoItsFourFields) {
       /* 3 */ {"an empty archive folder", "S," + scriptFolder_ + ",," + installationFolder_, 0, "\\main.zip", "$I"},
       /* 4 */ {"empty fields reach their destinations empty", "S," + scriptFolder_ + ",,", 0, "\\main.zip", ""},
       /* 5 */ {"the section is the first field", Arguments("T"), 0, "$A\\main.zip", "$I"},
-      /* 6 */ {"over 255 characters", Arguments("S") + "," + std::string(256, 'x'), -1, nullptr, nullptr},
+      /* 6 */
+      {"a comma in the archive folder: its rest becomes the installation folder",
+       "S," + scriptFolder_ + ",x," + archiveFolder_ + "," + installationFolder_, 0, "x\\main.zip", "$A"},
+      /* 7 */ {"over 255 characters", Arguments("S") + "," + std::string(256, 'x'), -1, nullptr, nullptr},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
