@@ -6,11 +6,13 @@ const char kUsage[] =
     "usage: meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME]... [--lang CODE]...\n"
     "                      [--disk DISK=FOLDER]... [--cancel]\n"
     "                      [--install DIR] [--system DIR] [--windows DIR] [--json] [--html FILE]\n"
+    "                      [--sarif FILE]\n"
     "       meravint-check --help\n"
     "ARCHIVEFOLDER holds the archives of the disk in the drive when the installation starts.\n"
     "--disk DISK=FOLDER: FOLDER holds the archives of the disk that the script calls DISK, by its\n"
     "  label or its number; a disk prompt for it is answered OK with that disk in the drive.\n"
-    "--cancel: every disk prompt is answered Cancel, as by a user without the other disks.\n";
+    "--cancel: every disk prompt is answered Cancel, as by a user without the other disks.\n"
+    "--sarif FILE: also writes the findings as a SARIF 2.1.0 log, for code-scanning services and editors.\n";
 
 namespace {
 
@@ -49,7 +51,7 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* r
       if (argument == known.name) option = &known;
     }
     if (option == nullptr && argument != "--section" && argument != "--lang" && argument != "--html" &&
-        argument != "--disk") {
+        argument != "--sarif" && argument != "--disk") {
       *problem = "unknown option " + argument;
       return false;
     }
@@ -75,12 +77,12 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* r
         return false;
       }
       request->disks.push_back({value.substr(0, equals), value.substr(equals + 1)});
-    } else if (argument == "--html") {
+    } else if (argument == "--html" || argument == "--sarif") {
       if (value.empty()) {
-        *problem = "--html needs a file name";
+        *problem = argument + " needs a file name";
         return false;
       }
-      request->htmlFile = value;
+      (argument == "--html" ? request->htmlFile : request->sarifFile) = value;
     } else {
       request->*option->folder = value;
       request->*option->given = true;

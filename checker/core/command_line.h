@@ -1,7 +1,7 @@
 // The checker's command line:
 //   meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME]... [--lang CODE]...
 //                  [--disk DISK=FOLDER]... [--cancel]
-//                  [--install DIR] [--system DIR] [--windows DIR] [--json] [--html FILE]
+//                  [--install DIR] [--system DIR] [--windows DIR] [--json] [--html FILE] [--sarif FILE]
 //   meravint-check --help   (also -h and /?)
 // Pure C++, no Windows header.
 #pragma once
@@ -33,8 +33,9 @@ struct CheckRequest {
   std::vector<DiskFolder> disks;
   bool cancelPrompts = false;  // every disk prompt answered Cancel, disks given or not
   bool json = false;
-  std::string htmlFile;  // empty: no page
-  bool help = false;     // the rest of the request is then left unread
+  std::string htmlFile;   // empty: no page
+  std::string sarifFile;  // empty: no SARIF log
+  bool help = false;      // the rest of the request is then left unread
 };
 
 extern const char kUsage[];

@@ -1,9 +1,8 @@
 #include "report_format.h"
 
-#include <cstdio>
-
 #include "checker_paths.h"
 #include "finding_words.h"
+#include "json_text.h"
 #include "result_words.h"
 
 namespace {
@@ -103,31 +102,6 @@ std::string Counted(std::size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-// The text is UTF-8 and stays so; control characters, C1 (U+0080 to U+009F)
-// as well as C0, are escaped so that none reaches a reader raw.
-std::string JsonText(const std::string& text) {
-  std::string out = "\"";
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char c = text[at];
-    const unsigned char code = static_cast<unsigned char>(c);
-    const unsigned char next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (code < 0x20 || (code == 0xC2 && next >= 0x80 && next <= 0x9F)) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", code < 0x20 ? code : next);
-      out += escaped;
-      at += code < 0x20 ? 0 : 1;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-std::string JsonTextOrNull(const std::string& text) { return text.empty() ? "null" : JsonText(text); }
-
 std::string FindingJson(const Finding& finding) {
   std::string json = std::string("{\"code\": ") + JsonText(DefinitionOf(finding.code).id) +
                      ", \"grade\": " + JsonText(GradeName(finding.grade)) +
@@ -184,14 +158,8 @@ std::string FindingLine(const std::string& scriptPath, const std::string& standI
   std::string line = scriptPath;
   if (finding.line != 0) line += ":" + std::to_string(finding.line);
   line += std::string(": ") + GradeName(finding.grade) + ": ";
-  // A finding of the medium as a whole names no section.
-  if (!finding.section.empty()) line += "[" + finding.section + "] ";
-  if (!finding.key.empty()) line += finding.key + " ";
-  if (!finding.languages.empty()) line += "(" + LanguageList(finding.languages, standIn) + ") ";
-  if (!finding.section.empty() || !finding.key.empty() || !finding.languages.empty()) {
-    line.back() = ':';
-    line += ' ';
-  }
+  const std::string place = FindingPlace(finding, standIn);
+  if (!place.empty()) line += place + ": ";
   return line + FindingMessage(finding) + " [" + DefinitionOf(finding.code).id + "]";
 }
 
