@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "member_path_forms.h"
+
 namespace {
 
 bool Widen(UINT codePage, DWORD flags, const std::string& text, std::wstring* wide) {
@@ -52,10 +54,18 @@ std::wstring WidenedByCharacter(const std::string& text) {
 
 }  // namespace
 
-std::string Utf8OfAnsi(const std::string& ansi) {
+std::string Utf8OfAnsi(const std::string& ansi) { return Narrowed(CP_UTF8, WideOfAnsi(ansi)); }
+
+std::wstring WideOfAnsi(const std::string& ansi) {
   std::wstring wide;
   if (!Widen(CP_ACP, MB_ERR_INVALID_CHARS, ansi, &wide)) wide = WidenedByCharacter(ansi);
-  return Narrowed(CP_UTF8, wide);
+  return wide;
+}
+
+std::wstring WideOfUtf8(const std::string& utf8) {
+  std::wstring wide;
+  Widen(CP_UTF8, 0, utf8, &wide);
+  return wide;
 }
 
 bool AnsiOfUtf8(const std::string& utf8, std::string* ansi) {
@@ -94,3 +104,21 @@ bool ComposedUtf8(const std::string& utf8, std::string* composed) {
   *composed = Narrowed(CP_UTF8, form);
   return true;
 }
+
+namespace {
+
+bool PathFormsOf(const std::string& ansi, PathForms* forms) {
+  MemberPathForms converted;
+  if (!converted.Convert(ansi.c_str())) return false;
+  const WantedName& wanted = converted.wanted();
+  forms->ansi = ansi;
+  forms->hasUtf8 = wanted.utf8 != nullptr;
+  forms->hasOem = wanted.oem != nullptr;
+  forms->utf8 = forms->hasUtf8 ? wanted.utf8 : "";
+  forms->oem = forms->hasOem ? wanted.oem : "";
+  return true;
+}
+
+}  // namespace
+
+TextConversions PlatformConversions() { return {AnsiCodePageNumber(), AnsiOfUtf8, ComposedUtf8, PathFormsOf}; }

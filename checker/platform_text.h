@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "text_conversions.h"
+
 // The UTF-8 text as the profile functions hand a UTF-16 script to an ANSI
 // caller (best-fit and default characters where the code page lacks one); false
 // when that text does not convert back to the same characters.
@@ -14,6 +16,12 @@ bool AnsiOfUtf8(const std::string& utf8, std::string* ansi);
 // of the code page (a lead byte without its trail byte) becomes U+FFFD.
 std::string Utf8OfAnsi(const std::string& ansi);
 
+// The same text as UTF-16, for the platform's wide functions.
+std::wstring WideOfAnsi(const std::string& ansi);
+
+// The UTF-8 text as UTF-16; each broken sequence becomes U+FFFD.
+std::wstring WideOfUtf8(const std::string& utf8);
+
 // The number of the ANSI code page (1252 on Western European Windows).
 unsigned AnsiCodePageNumber();
 
@@ -22,3 +30,7 @@ unsigned AnsiCodePageNumber();
 // character that the ANSI code pages hold; false when it is no UTF-8 or the
 // platform cannot compose (Windows before Vista).
 bool ComposedUtf8(const std::string& utf8, std::string* composed);
+
+// The conversions above, the code page's number and our unzip library's path
+// forms, as the rules take them.
+TextConversions PlatformConversions();
