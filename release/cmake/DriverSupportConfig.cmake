@@ -26,8 +26,10 @@ elseif(NOT CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(_driver_support_target "${_driver_support_bits}-bit Windows")
 else()
   foreach(_driver_support_language IN ITEMS C CXX)
+    # list(FIND), not IN_LIST: the caller's policies may predate it.
+    list(FIND _driver_support_languages ${_driver_support_language} _driver_support_enabled)
     set(_driver_support_architecture "${CMAKE_${_driver_support_language}_COMPILER_ARCHITECTURE_ID}")
-    if(_driver_support_language IN_LIST _driver_support_languages
+    if(NOT _driver_support_enabled EQUAL -1
        AND _driver_support_architecture
        AND NOT _driver_support_architecture MATCHES "^[Xx]86$")
       set(_driver_support_target "${_driver_support_architecture} Windows")
@@ -67,6 +69,7 @@ set_target_properties(DriverSupport::dunzip32 PROPERTIES IMPORTED_LOCATION "${_d
 unset(_driver_support_target)
 unset(_driver_support_languages)
 unset(_driver_support_language)
+unset(_driver_support_enabled)
 unset(_driver_support_architecture)
 unset(_driver_support_bits)
 unset(_driver_support_prefix)
