@@ -12,6 +12,7 @@
 #include "built_files.h"
 #include "console_program.h"
 #include "files.h"
+#include "sample_medium_layout.h"
 #include "scoped_language.h"
 #include "temp_folder.h"
 #include "tolvanek_library.h"
@@ -55,14 +56,9 @@ TEST_F(TolvanekTest, ProgramsBuiltFromThePackageRunWithTheShippedLibraries) {
     TempFolder root;
     const std::string medium = root.Join("MEDIUM");
     const std::string installed = root.Join("INSTALLED");
-    CreateFolders(medium);
     CreateFolders(installed);
-    for (const char* name : {"MERAVINT.INI", "DRIVER.ZIP", "EXTRAS.ZIP"}) {
-      const std::string original = WinePathOf(RELEASE_PREFIX) + "\\sample\\" + name;
-      ASSERT_TRUE(CopyFileA(original.c_str(), (medium + "\\" + name).c_str(), FALSE)) << name;
-    }
-    ASSERT_TRUE(
-        CopyFileA(Consumer(toolchain, "medium\\DUNZIP32.DLL").c_str(), (medium + "\\DUNZIP32.DLL").c_str(), FALSE));
+    ASSERT_TRUE(LayOutSampleMedium(WinePathOf(RELEASE_PREFIX) + "\\sample", Consumer(toolchain, "medium\\DUNZIP32.DLL"),
+                                   medium));
 
     ConsoleProgram consumer(Consumer(toolchain, "consumer.exe"), "Printer," + medium + "," + medium + "," + installed);
     ASSERT_TRUE(consumer.started());
