@@ -3,18 +3,28 @@
 #include <windows.h>
 
 #include "file_presence.h"
+#include "system_library.h"
 #include "unzip_library.h"
 
 namespace {
 
+// The version functions of the system's VERSION.DLL. It is no KnownDLL: an
+// import by name would take a copy planted beside the checker, in the download
+// or medium folder it is so often run from.
+struct VersionFunctions {
+  decltype(&GetFileVersionInfoSizeA) infoSize;
+  decltype(&GetFileVersionInfoA) info;
+  decltype(&VerQueryValueA) query;
+};
+
 // One value of the version block's string table, in the language and code page
 // our version blocks are written in; empty when there is none.
-std::string VersionString(const std::vector<char>& block, const char* name) {
+std::string VersionString(const VersionFunctions& version, const std::vector<char>& block, const char* name) {
   char path[64] = "\\StringFileInfo\\080904B0\\";
   lstrcatA(path, name);
   void* value = nullptr;
   UINT length = 0;
-  if (!VerQueryValueA(block.data(), path, &value, &length) || value == nullptr || length == 0) return "";
+  if (!version.query(block.data(), path, &value, &length) || value == nullptr || length == 0) return "";
   return static_cast<const char*>(value);
 }
 
@@ -22,32 +32,46 @@ std::string VersionString(const std::vector<char>& block, const char* name) {
 // carries: the library's own name as description and internal name, the DLL's
 // file name as original name, and no maker. A library from elsewhere names its
 // maker or itself otherwise.
-void ReadVersionBlock(const std::string& path, UnzipLibraryReport* library) {
+void ReadVersionBlockWith(const VersionFunctions& version, const std::string& path, UnzipLibraryReport* library) {
   DWORD handle = 0;
-  const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &handle);
+  const DWORD size = version.infoSize(path.c_str(), &handle);
   std::vector<char> block(size);
-  if (size == 0 || !GetFileVersionInfoA(path.c_str(), 0, size, block.data())) {
+  if (size == 0 || !version.info(path.c_str(), 0, size, block.data())) {
     library->notOurs = "it has no version block, which our DUNZIP32.DLL carries";
     return;
   }
   void* fixed = nullptr;
   UINT fixedLength = 0;
-  if (VerQueryValueA(block.data(), "\\", &fixed, &fixedLength) && fixedLength >= sizeof(VS_FIXEDFILEINFO)) {
+  if (version.query(block.data(), "\\", &fixed, &fixedLength) && fixedLength >= sizeof(VS_FIXEDFILEINFO)) {
     const auto* info = static_cast<const VS_FIXEDFILEINFO*>(fixed);
     library->version =
         std::to_string(HIWORD(info->dwFileVersionMS)) + "." + std::to_string(LOWORD(info->dwFileVersionMS)) + "." +
         std::to_string(HIWORD(info->dwFileVersionLS)) + "." + std::to_string(LOWORD(info->dwFileVersionLS));
   }
   const std::string name(kUnzipLibraryName, sizeof kUnzipLibraryName - sizeof ".DLL");
-  const std::string description = VersionString(block, "FileDescription");
-  const std::string internalName = VersionString(block, "InternalName");
-  const std::string company = VersionString(block, "CompanyName");
+  const std::string description = VersionString(version, block, "FileDescription");
+  const std::string internalName = VersionString(version, block, "InternalName");
+  const std::string company = VersionString(version, block, "CompanyName");
   library->ours = description == name && internalName == name &&
-                  VersionString(block, "OriginalFilename") == kUnzipLibraryName && company.empty();
+                  VersionString(version, block, "OriginalFilename") == kUnzipLibraryName && company.empty();
   if (library->ours) return;
   library->notOurs = "its version block names " +
                      (company.empty() ? std::string() : "the maker \"" + company + "\" and ") + "\"" +
                      (description.empty() ? internalName : description) + "\", not ours";
+}
+
+void ReadVersionBlock(const std::string& path, UnzipLibraryReport* library) {
+  HMODULE versionLibrary = LoadSystemLibrary("VERSION.DLL");
+  const VersionFunctions version{
+      SystemEntry<decltype(&GetFileVersionInfoSizeA)>(versionLibrary, "GetFileVersionInfoSizeA"),
+      SystemEntry<decltype(&GetFileVersionInfoA)>(versionLibrary, "GetFileVersionInfoA"),
+      SystemEntry<decltype(&VerQueryValueA)>(versionLibrary, "VerQueryValueA")};
+  if (version.infoSize != nullptr && version.info != nullptr && version.query != nullptr) {
+    ReadVersionBlockWith(version, path, library);
+  } else {
+    library->notOurs = "its version block can't be read without the system's VERSION.DLL";
+  }
+  if (versionLibrary != nullptr) FreeLibrary(versionLibrary);
 }
 
 std::string LoadErrorInWords(DWORD error) {
