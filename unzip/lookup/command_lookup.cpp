@@ -1,6 +1,7 @@
 #include "command_lookup.h"
 
 #include "directory_cache.h"
+#include "file_names.h"
 #include "member_path_forms.h"
 
 LookupResult LookUpCommand(const UnzipCommand* command, ArchiveFile& archive, LocatedMember* member,
@@ -14,6 +15,9 @@ LookupResult LookUpCommand(const UnzipCommand* command, ArchiveFile& archive, Lo
   if (BuildOutputPath(outputPath, command->destinationFolder, command->memberPath) != OutputPathStatus::kBuilt) {
     return LookupResult::kInvalidCommand;
   }
+  bool device = false;
+  if (NamesDevice(LastPathComponent(outputPath), &device) == FileText::kOutOfMemory) return LookupResult::kOutOfMemory;
+  if (device) return LookupResult::kInvalidCommand;
   if (!archive.Open(command->archivePath)) return LookupResult::kArchiveOutOfReach;
   MemberPathForms memberPath;
   if (!memberPath.Convert(command->memberPath)) return LookupResult::kOutOfMemory;

@@ -1,0 +1,92 @@
+#include "section_findings.h"
+
+#include "checker_paths.h"
+#include "entry_findings.h"
+#include "text.h"
+
+namespace {
+
+bool SameKey(const std::string& a, const std::string& b) { return EqualsIgnoringCase(a.c_str(), b.c_str()); }
+
+FindingCode SkipCode(KeySkip skip) {
+  switch (skip) {
+    case KeySkip::kValueTooLong:
+      return FindingCode::kValueTooLong;
+    case KeySkip::kDestinationTooLong:
+      return FindingCode::kDestinationTooLong;
+    case KeySkip::kArchivePathTooLong:
+      return FindingCode::kArchivePathTooLong;
+    case KeySkip::kNoArchiveName:
+    case KeySkip::kMemberPathTooLong:
+    case KeySkip::kNone:
+      break;
+  }
+  return FindingCode::kMemberPathTooLong;
+}
+
+}  // namespace
+
+void FindSectionProblems(const SectionReport& section, std::vector<Finding>* findings) {
+  const std::vector<std::string>& keys = section.keys;
+  if (keys.empty()) findings->push_back(MakeFinding(FindingCode::kSectionMissing, section.name, ""));
+  std::size_t distinct = 0;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    bool first = true;
+    for (std::size_t j = 0; j < i && first; ++j) first = !SameKey(keys[i], keys[j]);
+    if (!first) continue;
+    std::size_t times = 0;
+    for (const std::string& other : keys) times += SameKey(keys[i], other);
+    if (times > 1) {
+      findings->push_back(MakeFinding(FindingCode::kKeyRepeated, section.name, keys[i],
+                                      {NumberFact(FactKey::kCount, static_cast<long long>(times))}));
+    }
+    if (distinct < section.values.size()) {
+      const ScriptValue& value = section.values[distinct++];
+      if (value.whole) FindEntryProblems(section.name, value.key, value.value, findings);
+    }
+  }
+}
+
+void FindRunProblems(const SectionReport& section, std::vector<Finding>* findings) {
+  for (const LanguageRun& run : section.runs) {
+    long long unreached = 0;
+    for (const KeyReport& key : run.keys) unreached += key.fate == KeyFate::kNotReached;
+    for (const KeyReport& key : run.keys) {
+      const auto add = [&](FindingCode code, std::vector<Fact> facts) {
+        findings->push_back(MakeFinding(code, section.name, key.key, std::move(facts), {run.language}));
+      };
+      if (!key.passedOver.archive.empty()) {
+        add(FindingCode::kAlternativePassesOver,
+            {TextFact(FactKey::kArchive, key.passedOver.archive), TextFact(FactKey::kMember, key.passedOver.member)});
+      }
+      switch (key.fate) {
+        case KeyFate::kNotFound:
+          add(FindingCode::kNotFound, {NumberFact(FactKey::kCount, static_cast<long long>(key.attempts.size()))});
+          break;
+        case KeyFate::kRefused:
+          add(FindingCode::kRefused, {NumberFact(FactKey::kResult, key.result)});
+          break;
+        case KeyFate::kSkipped:
+          // An entry without archive name is told once, by the entry's own findings.
+          if (key.skip != KeySkip::kNoArchiveName) add(SkipCode(key.skip), {});
+          break;
+        case KeyFate::kDiskPrompt:
+          if (!key.diskWithoutArchive.empty()) {
+            add(FindingCode::kDiskWithoutArchive,
+                {TextFact(FactKey::kLabel, key.prompts.back().label),
+                 TextFact(FactKey::kDiskFolder, key.diskWithoutArchive),
+                 TextFact(FactKey::kArchive, LastComponent(key.archivePath)),
+                 TextFact(FactKey::kPrompt, key.prompts.back().text), NumberFact(FactKey::kLaterKeys, unreached)});
+          } else {
+            add(FindingCode::kDiskNeeded,
+                {TextFact(FactKey::kArchive, LastComponent(key.archivePath)),
+                 TextFact(FactKey::kPrompt, key.prompts.back().text), NumberFact(FactKey::kLaterKeys, unreached)});
+          }
+          break;
+        case KeyFate::kInstalled:
+        case KeyFate::kNotReached:
+          break;
+      }
+    }
+  }
+}
