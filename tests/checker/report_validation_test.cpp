@@ -14,7 +14,7 @@
 #include "host_command.h"
 #include "medium_check.h"
 #include "platform_text.h"
-#include "report_format.h"
+#include "report_json.h"
 #include "report_sarif.h"
 #include "sample_media.h"
 #include "temp_folder.h"
