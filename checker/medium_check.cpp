@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "allowed_findings.h"
 #include "archive_names.h"
 #include "checker_paths.h"
 #include "command_lookup.h"
@@ -15,6 +16,7 @@
 #include "profile_text.h"
 #include "replaced_files.h"
 #include "script_bytes.h"
+#include "script_lines.h"
 #include "script_reads.h"
 #include "shown_prompt.h"
 #include "text.h"
@@ -406,5 +408,6 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
   // Without its unzip library the localiser installs nothing: no section is walked.
   if (IsBound(report->unzipLibrary)) GatherSections(request, scriptPath, report);
   FindMediumProblems(report, PlatformConversions());
+  MarkAllowedFindings(ScriptAllowances(ScriptTextLines(report->scriptBytes)), request.allowedCodes, &report->findings);
   return true;
 }

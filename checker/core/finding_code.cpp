@@ -182,4 +182,17 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
 
 const FindingDefinition& DefinitionOf(FindingCode code) { return kFindingDefinitions[static_cast<int>(code)]; }
 
+const FindingDefinition* DefinitionById(const std::string& id) {
+  for (const FindingDefinition& definition : kFindingDefinitions) {
+    const std::string known = definition.id;
+    bool same = known.size() == id.size();
+    for (std::size_t i = 0; same && i < id.size(); ++i) {
+      const char c = id[i] >= 'a' && id[i] <= 'z' ? static_cast<char>(id[i] - 'a' + 'A') : id[i];
+      same = c == known[i];
+    }
+    if (same) return &definition;
+  }
+  return nullptr;
+}
+
 const char* GradeName(Grade grade) { return grade == Grade::kError ? "error" : "warning"; }

@@ -241,6 +241,7 @@ std::string StyleSheet() {
       ":target{outline:3px solid #000;outline-offset:-3px}"
       ".findings li{margin:3px 0}.findings li:target{outline-offset:2px}"
       ".grade-error{color:#A33A00}.grade-warning{color:#8A5A00}"
+      ".findings .allowed{font-style:italic;color:#555}"
       ".findings .code,.findings .line{font-family:'DejaVu Sans Mono',Consolas,monospace;font-size:12px;color:#555}"
       "@media print{body{margin:0;font-size:11px}.matrix{overflow:visible;max-height:none;border:none}"
       ".matrix thead th,.matrix th.key{position:static}@page{size:A4 landscape;margin:12mm}}";
@@ -386,6 +387,9 @@ std::string FindingsHtml(const Placement& placement) {
       const Finding& finding = *placed.finding;
       html += "<li class=\"finding\" id=\"" + FindingId(placed.number) + "\"><span class=\"grade-" + name + "\">" +
               name + "</span> <span class=\"code\">" + DefinitionOf(finding.code).id + "</span> " +
+              (finding.allowed == Allowance::kNone
+                   ? ""
+                   : "<span class=\"allowed\">" + AllowanceWords(finding.allowed) + "</span> ") +
               (finding.line == 0 ? "" : "<span class=\"line\">line " + std::to_string(finding.line) + "</span> ") +
               placed.place + ": " + HtmlText(FindingMessage(finding)) + "</li>\n";
     }
