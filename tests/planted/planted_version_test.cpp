@@ -3,7 +3,9 @@
 // them, and another plant in its current directory: the checker reads the unzip
 // library's version block through the system's VERSION.DLL and neither plant
 // runs. A program that imports VERSION.DLL by name, run from the same folder,
-// shows that the plant would.
+// shows that the plant would. Wine's own user32.dll imports version.dll (the
+// one of Windows does not), so under these overrides a program that loads
+// user32 takes the plant through it; the checker loads no user32.
 #include <gtest/gtest.h>
 #include <windows.h>
 
