@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   // page's bytes, but a console is given Unicode.
   MediumReport unicode = report;
   RewriteTexts(&unicode, Utf8OfAnsi);
-  if (!request.htmlFile.empty() && !WriteWholeFile(request.htmlFile, FormatReportHtml(unicode))) {
+  if (!request.htmlFile.empty() && !WriteWholeFile(request.htmlFile, FormatReportHtml(unicode, GuideFolderUri()))) {
     std::fprintf(stderr, "meravint-check: cannot write the page %s\n", request.htmlFile.c_str());
     return kExitCouldNotRun;
   }

@@ -57,7 +57,7 @@ AttemptRecord Missed(const std::string& member, int result, const std::string& a
 
 // The anchors of the guide's headings, as Markdown renderers make them.
 std::set<std::string> GuideAnchors() {
-  std::ifstream guide(SOURCE_DIR "/docs/script-format.md");
+  std::ifstream guide(SOURCE_DIR "/docs/checker-findings.md");
   std::set<std::string> anchors;
   std::string line;
   while (std::getline(guide, line)) {
