@@ -26,7 +26,7 @@ struct ScriptAllowance {
   std::vector<std::string> codes;
 };
 
-// lines: every line of the script's text in order, comments too (TextLinesOf).
+// lines: every line of the script's text in order, comments too (ScriptTextLines).
 std::vector<ScriptAllowance> ScriptAllowances(const std::vector<std::string>& lines);
 
 // Marks each finding accepted by the script's directives or by the codes
