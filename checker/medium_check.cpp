@@ -13,7 +13,6 @@
 #include "member_check.h"
 #include "platform_text.h"
 #include "profile_text.h"
-#include "replaced_files.h"
 #include "script_bytes.h"
 #include "script_reads.h"
 #include "shown_prompt.h"
@@ -67,6 +66,27 @@ std::string BoundedJoin(const std::string& folder, const std::string& name) {
 bool IsFolder(const std::string& path) {
   const DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// The folder made whole as the unzip library makes it, so that a trailing
+// blank or dot of its last folder is dropped as there.
+std::string WholeFolder(const std::string& folder) {
+  const DWORD length = GetFullPathNameA(folder.c_str(), 0, nullptr, nullptr);
+  if (length == 0) return folder;
+  std::string whole(length, '\0');
+  const DWORD written = GetFullPathNameA(folder.c_str(), length, &whole[0], nullptr);
+  if (written == 0 || written >= length) return folder;
+  whole.resize(written);
+  return whole;
+}
+
+// What the path already names; the library refuses to replace a read-only
+// file or a folder, as Windows does.
+TargetFile TargetAt(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return TargetFile::kAbsent;
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return TargetFile::kFolder;
+  return (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? TargetFile::kReadOnlyFile : TargetFile::kFile;
 }
 
 void AddLanguageOfMember(const StoredName& member, std::vector<std::string>* languages) {
@@ -166,12 +186,17 @@ class MediumAnswers final : public AttemptAnswers {
   int Extract(const Attempt& attempt) override {
     const bool destinationGiven = DestinationGiven(*attempt.destination);
     const std::string archiveRead = InDrive(attempt.archivePath);
-    const int result = Answer(archiveRead, attempt.memberPath, attempt.destinationFolder, destinationGiven);
+    int result = Answer(archiveRead, attempt.memberPath, attempt.destinationFolder, destinationGiven);
+    current_.destinationFolder = destinationGiven ? WholeFolder(attempt.destinationFolder) : "";
+    // Only a member written whole comes to its move into place.
+    current_.target = TargetFile::kAbsent;
+    if (destinationGiven && result == kExtracted)
+      current_.target = TargetAt(JoinedPath(current_.destinationFolder, LastComponent(attempt.memberPath)));
+    if (current_.target == TargetFile::kReadOnlyFile || current_.target == TargetFile::kFolder) result = kWriteFailed;
     current_.attempts.push_back(
         {attempt.archivePath, attempt.memberPath, attempt.destinationFolder, result, archiveRead});
     current_.archivePath = attempt.archivePath;
     current_.memberPath = attempt.memberPath;
-    current_.destinationFolder = destinationGiven ? attempt.destinationFolder : "";
     current_.source = attempt.fallbackFolder       ? FileSource::kFallbackFolder
                       : attempt.alternativeArchive ? FileSource::kAlternativeArchive
                                                    : FileSource::kLanguageCopy;
@@ -270,16 +295,6 @@ class MediumAnswers final : public AttemptAnswers {
   char emptyText_[kEmptyTextCapacity] = "";
 };
 
-// What the installed files of the run would replace in the folders given.
-void NoteTargets(LanguageRun* run) {
-  for (KeyReport& key : run->keys) {
-    if (key.fate != KeyFate::kInstalled || key.destinationFolder.empty()) continue;
-    const DWORD attributes = GetFileAttributesA(InstalledFilePath(key).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
-    key.target = (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? TargetFile::kReadOnlyFile : TargetFile::kFile;
-  }
-}
-
 std::string BytesOf(const std::uint8_t* bytes, std::size_t size) {
   return size == 0 ? std::string() : std::string(reinterpret_cast<const char*>(bytes), size);
 }
@@ -340,7 +355,6 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
       unreached.key = keys[k];
       run.keys.push_back(std::move(unreached));
     }
-    NoteTargets(&run);
     ListMissedArchives(run, &report->archives, &unreadable);
     sectionReport.runs.push_back(std::move(run));
   }

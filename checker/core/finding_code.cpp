@@ -153,8 +153,13 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "System and Windows folders it may belong to Windows or another program.",
      kChecking},
     {FindingCode::kReplacesReadOnlyFile, "MC502", Grade::kError, "The file would replace a read-only file.",
-     "Windows refuses to replace a read-only file: the unzip library cannot write the new one and the file is not "
-     "installed (Wine replaces it).",
+     "Windows refuses to replace a read-only file, and so does the unzip library under Wine too: the file is not "
+     "installed. Install where no read-only file has the file's name, or have the installer clear the attribute "
+     "first.",
+     kChecking},
+    {FindingCode::kFolderInTheWay, "MC503", Grade::kError, "A folder has the file's name.",
+     "The destination folder holds a folder of the file's name, which no file can replace: the file is not "
+     "installed. Rename the file or install it elsewhere.",
      kChecking},
     {FindingCode::kLibraryMissing, "MC601", Grade::kError, "There is no unzip library beside the script.",
      "Without DUNZIP32.DLL in the script folder StartLocaliser answers -1 and nothing of any section is installed. "

@@ -48,6 +48,7 @@ enum class FindingCode {
   // MC5xx: the installation on the target.
   kReplacesFile,
   kReplacesReadOnlyFile,
+  kFolderInTheWay,
   // MC6xx: the unzip library.
   kLibraryMissing,
   kLibraryNotLoaded,

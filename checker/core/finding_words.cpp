@@ -211,8 +211,10 @@ std::string FindingMessage(const Finding& finding) {
       return replaces;
     case FindingCode::kReplacesReadOnlyFile:
       return replaces +
-             "; it is read-only, and Windows refuses to replace a read-only file: the unzip library cannot write the "
-             "new one and the file is not installed (Wine replaces it)";
+             "; it is read-only, and Windows refuses to replace a read-only file: the file is not installed (the "
+             "unzip library refuses it under Wine too)";
+    case FindingCode::kFolderInTheWay:
+      return "not installed: " + TargetRefusalWords(TargetFile::kFolder, text(FactKey::kPath));
     case FindingCode::kLibraryMissing:
       return UnboundLibrary(finding, "it is not in the script folder");
     case FindingCode::kLibraryNotLoaded:

@@ -9,6 +9,7 @@
 #include "replaced_files.h"
 #include "script_encoding.h"
 #include "section_findings.h"
+#include "unread_sections.h"
 
 void FindMediumProblems(MediumReport* report, const TextConversions& conversions) {
   std::vector<Finding>& findings = report->findings;
@@ -17,6 +18,10 @@ void FindMediumProblems(MediumReport* report, const TextConversions& conversions
   // finding that matters.
   FindLibraryProblems(report->unzipLibrary, &findings);
   if (!IsBound(report->unzipLibrary)) return;
+  const ScriptPlaces places(LinesAsRead(report->scriptBytes, conversions));
+  // The encoding's finding is the cause of a section Windows never finds: its
+  // keys have no findings of their own.
+  MarkSectionsWindowsMisses(places, report);
   FindEncodingProblems(report->scriptBytes, conversions, &findings);
   for (const SectionReport& section : report->sections) {
     FindSectionProblems(section, &findings);
@@ -25,7 +30,7 @@ void FindMediumProblems(MediumReport* report, const TextConversions& conversions
     FindReplacedFiles(section, &findings);
   }
   MergeLanguages(&findings);
-  PlaceFindings(ScriptPlaces(LinesAsRead(report->scriptBytes, conversions)), &findings);
+  PlaceFindings(places, &findings);
 }
 
 void MergeLanguages(std::vector<Finding>* findings) {

@@ -28,6 +28,9 @@ enum class KeyFate {
   kSkipped,     // a path would not fit whole: no call
   kDiskPrompt,  // the user is asked for a disk that was not given: Cancel ends the run here
   kNotReached,  // the run ended at an earlier key's disk prompt
+  // Windows never finds the section's header (behind a UTF-8 mark, in a UTF-16
+  // big-endian script): the key is never read.
+  kSectionNotFound,
 };
 
 enum class FileSource { kLanguageCopy, kAlternativeArchive, kFallbackFolder };
@@ -42,7 +45,10 @@ struct PromptRecord {
   std::string diskFolder;
 };
 
-enum class TargetFile { kAbsent, kFile, kReadOnlyFile };
+// What the destination folder already holds under the file's name. Windows
+// refuses to put a file in place of a read-only file or a folder, and so does
+// our unzip library under Wine too: the member is not installed.
+enum class TargetFile { kAbsent, kFile, kReadOnlyFile, kFolder };
 
 struct PassedOverCopy {
   std::string archive;  // the main archive's name
@@ -55,8 +61,10 @@ struct KeyReport {
   FileSource source = FileSource::kLanguageCopy;  // where an installed file comes from
   std::string archivePath;                        // of the last attempt
   std::string memberPath;
-  std::string keyword;                // the keyword whose folder the file goes to
-  std::string destinationFolder;      // empty unless that folder was given
+  std::string keyword;  // the keyword whose folder the file goes to
+  // Empty unless that folder was given; made whole as the unzip library makes
+  // it, so a trailing blank or dot of its last folder is dropped.
+  std::string destinationFolder;
   int result = 0;                     // of the last attempt
   KeySkip skip = KeySkip::kNone;      // kSkipped: why
   std::vector<PromptRecord> prompts;  // in order; with kDiskPrompt the last was answered Cancel
@@ -67,8 +75,8 @@ struct KeyReport {
   // archive folder, served an attempt in place of; empty for none.
   PassedOverCopy passedOver;
   std::vector<AttemptRecord> attempts;
-  // kInstalled into a folder given: what the folder already holds under the
-  // file's name (InstalledFilePath).
+  // Into a folder given: what the folder already holds under the file's name
+  // (InstalledFilePath); a read-only file or a folder refuses it (kRefused).
   TargetFile target = TargetFile::kAbsent;
 };
 

@@ -2,6 +2,7 @@
 
 #include "checker_paths.h"
 #include "entry_findings.h"
+#include "replaced_files.h"
 #include "text.h"
 
 namespace {
@@ -64,7 +65,8 @@ void FindRunProblems(const SectionReport& section, std::vector<Finding>* finding
           add(FindingCode::kNotFound, {NumberFact(FactKey::kCount, static_cast<long long>(key.attempts.size()))});
           break;
         case KeyFate::kRefused:
-          add(FindingCode::kRefused, {NumberFact(FactKey::kResult, key.result)});
+          // A read-only file or a folder in the way is told as the cause, by FindReplacedFiles.
+          if (!RefusedByTarget(key)) add(FindingCode::kRefused, {NumberFact(FactKey::kResult, key.result)});
           break;
         case KeyFate::kSkipped:
           // An entry without archive name is told once, by the entry's own findings.
@@ -85,6 +87,7 @@ void FindRunProblems(const SectionReport& section, std::vector<Finding>* finding
           break;
         case KeyFate::kInstalled:
         case KeyFate::kNotReached:
+        case KeyFate::kSectionNotFound:  // told once, by the script's encoding
           break;
       }
     }

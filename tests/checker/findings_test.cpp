@@ -126,6 +126,58 @@ TEST(CheckerCommandLineTest, ReportsEveryEntryAndExitsWithTheWorstGrade) {
   EXPECT_NE(json.out.find("\"exitStatus\": 1"), std::string::npos) << json.out;
 }
 
+// Where Windows will not put the file in place (a read-only file of its name,
+// a folder of its name), the key's line, the summary and the JSON say it is not
+// installed, as the finding does; an installation folder given with a trailing
+// dot is the folder the unzip library makes of it.
+TEST(CheckerCommandLineTest, TellsTheFilesWindowsWillNotPutInPlaceAsNotInstalled) {
+  TempFolder root;
+  const SampleMedium* sample = FindSampleMedium("a read-only file that would be replaced");
+  ASSERT_NE(sample, nullptr);
+  const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
+  LayMedium(sample->medium, folders);
+  for (const char* folder : {"DEST", "SYS", "WIN"}) CreateFolders(root.Join(folder));
+  CreateFolders(root.Join("DEST\\ACMEHLP.TXT"));
+  const std::string readOnly = root.Join("SYS\\ACMEUI.DLL");
+  WriteTextFile(readOnly, "the earlier file\r\n");
+  WriteTextFile(root.Join("WIN\\ACME.INI"), "the earlier file\r\n");
+  ASSERT_TRUE(SetFileAttributesA(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
+  const std::string media = "\"" + folders.script + "\" \"" + folders.archives + "\" --lang ENG --install \"" +
+                            root.Join("DEST.") + "\" --system \"" + root.Join("SYS") + "\" --windows \"" +
+                            root.Join("WIN") + "\"";
+
+  const CheckerOutput text = RunChecker(root, media);
+  const CheckerOutput json = RunChecker(root, media + " --json");
+  SetFileAttributesA(readOnly.c_str(), 0);  // a read-only file would outlive its temporary folder
+  EXPECT_EQ(text.exitStatus, 2u) << text.out << text.err;
+  EXPECT_NE(text.out.find("ACME.DLL     installed from language copy VENDOR.ZIP ENG\\ACME.DLL -> INSTALLDIR (" +
+                          root.Join("DEST") + ")\r\n"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("ACMEUI.DLL   not installed: Windows refuses to replace the read-only file " + readOnly +
+                          " (result 5)"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("ACMEHLP.TXT  not installed: a folder " + root.Join("DEST\\ACMEHLP.TXT") +
+                          " has the file's name, and no file can replace it (result 5)"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find(": error: [Printer] ACMEHLP.TXT (ENG): not installed: a folder " +
+                          root.Join("DEST\\ACMEHLP.TXT") + " has the file's name, and no file can replace it [MC503]"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("1 section, 1 language, 4 entries checked: 2 installed, 2 not; 2 errors, 1 warning"),
+            std::string::npos)
+      << text.out;
+  EXPECT_EQ(text.out.find("[MC302]"), std::string::npos) << text.out;
+
+  EXPECT_EQ(json.exitStatus, 2u) << json.err;
+  EXPECT_NE(json.out.find("\"outcome\": \"refused\""), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"refusal\": \"Windows refuses to replace the read-only file "), std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("\"code\": \"MC503\""), std::string::npos) << json.out;
+}
+
 // Each prompt for a disk given is answered OK with that disk's folder in the
 // drive; --cancel answers Cancel all the same.
 TEST(CheckerCommandLineTest, AnswersThePromptsOfTheDisksGivenAndCancelsOnRequest) {

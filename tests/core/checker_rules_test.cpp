@@ -343,46 +343,82 @@ TEST(CheckerMemberNameMissesTest, NamesTheMemberTheEntryMeant) {
   }
 }
 
-TEST(CheckerReplacedFilesTest, TellsTheFilesAnInstallationReplaces) {
+TEST(CheckerReplacedFilesTest, TellsTheFilesAnInstallationReplacesAndTheTargetsThatRefuseOnce) {
   const struct {
     const char* name;
     std::string keyword;
     std::string folder;
+    KeyFate fate;
     TargetFile target;
     std::vector<std::string> ids;
     std::string message;
+    std::string outcome;  // the key's line in the report
   } cases[] = {
-      /* 0 */ {"nothing there", "INSTALLDIR", "C:\\DEST", TargetFile::kAbsent, {}, ""},
+      /* 0 */
+      {"nothing there", "INSTALLDIR", "C:\\DEST", KeyFate::kInstalled, TargetFile::kAbsent, {}, "", "installed from "},
       /* 1 */
-      {"a file", "INSTALLDIR", "C:\\DEST", TargetFile::kFile, {"MC501"}, "replaces the existing file C:\\DEST\\A.TXT"},
+      {"a file",
+       "INSTALLDIR",
+       "C:\\DEST",
+       KeyFate::kInstalled,
+       TargetFile::kFile,
+       {"MC501"},
+       "replaces the existing file C:\\DEST\\A.TXT",
+       "installed from "},
       /* 2 */
       {"in the System folder",
        "SYSTEMDIR",
        "C:\\WINDOWS\\SYSTEM\\",
+       KeyFate::kInstalled,
        TargetFile::kFile,
        {"MC501"},
-       "replaces the existing file C:\\WINDOWS\\SYSTEM\\A.TXT in the System folder, where Windows"},
+       "replaces the existing file C:\\WINDOWS\\SYSTEM\\A.TXT in the System folder, where Windows",
+       "installed from "},
       /* 3 */
       {"a read-only file in a driver folder",
        "NT40DRIVERSDIR",
        "C:\\S\\spool\\drivers\\w32x86",
+       KeyFate::kRefused,
        TargetFile::kReadOnlyFile,
        {"MC502"},
-       "A.TXT in a printer-driver folder of the System folder; it is read-only, and Windows refuses"},
-      /* 4 */ {"a folder left open", "INSTALLDIR", "", TargetFile::kFile, {}, ""},
+       "A.TXT in a printer-driver folder of the System folder; it is read-only, and Windows refuses",
+       "not installed: Windows refuses to replace the read-only file C:\\S\\spool\\drivers\\w32x86\\A.TXT "
+       "(result 5)"},
+      /* 4 */
+      {"a folder in the way",
+       "INSTALLDIR",
+       "C:\\DEST",
+       KeyFate::kRefused,
+       TargetFile::kFolder,
+       {"MC503"},
+       "not installed: a folder C:\\DEST\\A.TXT has the file's name, and no file can replace it",
+       "not installed: a folder C:\\DEST\\A.TXT has the file's name"},
+      /* 5 */
+      {"a folder left open", "INSTALLDIR", "", KeyFate::kInstalled, TargetFile::kFile, {}, "", "installed from "},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
-    KeyReport key = Key("A.TXT", KeyFate::kInstalled);
+    KeyReport key = Key("A.TXT", row.fate);
     key.keyword = row.keyword;
     key.destinationFolder = row.folder;
     key.target = row.target;
+    key.memberPath = "ENG\\A.TXT";
+    key.result = row.fate == KeyFate::kRefused ? kWriteFailed : kExtracted;
+    const SectionReport section{"Printer", {{"eng", {key, Key("B.TXT", KeyFate::kNotFound)}}}};
     std::vector<Finding> findings;
-    FindReplacedFiles({"Printer", {{"eng", {key, Key("B.TXT", KeyFate::kNotFound)}}}}, &findings);
+    FindReplacedFiles(section, &findings);
     EXPECT_EQ(IdsOf(findings), row.ids) << Described(findings);
     if (!findings.empty()) {
       EXPECT_NE(FindingMessage(findings[0]).find(row.message), std::string::npos) << Described(findings);
     }
+    // One cause, one finding: the refusal is not told again as the library's answer.
+    std::vector<Finding> runFindings;
+    FindRunProblems(section, &runFindings);
+    EXPECT_EQ(IdsOf(runFindings), std::vector<std::string>{"MC301"}) << Described(runFindings);
+    // The table says what the finding says.
+    MediumReport report;
+    const std::string outcome = OutcomeText(report, key, "");
+    EXPECT_EQ(outcome.find(row.outcome), 0u) << outcome;
   }
 }
 
@@ -542,6 +578,65 @@ TEST(CheckerMediumFindingsTest, MakesEveryFindingOfTheModelAndPlacesItOnItsLine)
   report.unzipLibrary.binding = LibraryBinding::kMissing;
   FindMediumProblems(&report, kLatin1);
   EXPECT_EQ(IdsOf(report.findings), std::vector<std::string>{"MC601"});
+}
+
+// A section Windows never finds, which Wine's profile functions read all the
+// same: every key of it not installed in the table, the encoding's finding the
+// one finding of that cause.
+TEST(CheckerMediumFindingsTest, TellsTheKeysOfASectionWindowsNeverFindsAsNotInstalled) {
+  const std::string lines =
+      "[Printer]\r\nA.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,2,D2,1,D\r\n[Help]\r\nB.TXT=MAIN.ZIP,NULL,NULL,ENG,"
+      "INSTALLDIR,1,D,1,D\r\n";
+  std::string bigEndian = "\xFE\xFF";
+  for (const char c : lines) bigEndian += std::string(1, '\0') + c;
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> ids;
+    std::vector<KeyFate> fates;  // of A.TXT in [Printer], B.TXT in [Help]
+    std::string outcome;         // of A.TXT
+  } cases[] = {
+      {"a UTF-8 mark before the first header",
+       "\xEF\xBB\xBF" + lines,
+       {"MC103"},
+       {KeyFate::kSectionNotFound, KeyFate::kInstalled},
+       "not installed: Windows never finds the section, whose header on line 1 follows a UTF-8 byte-order mark"},
+      {"UTF-16 big-endian",
+       bigEndian,
+       {"MC102"},
+       {KeyFate::kSectionNotFound, KeyFate::kSectionNotFound},
+       "not installed: Windows finds no section in a script saved as UTF-16 big-endian"},
+      {"no mark", lines, {"MC401"}, {KeyFate::kDiskPrompt, KeyFate::kInstalled}, "not installed: MAIN.ZIP"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    MediumReport report;
+    report.unzipLibrary.binding = LibraryBinding::kBound;
+    report.unzipLibrary.ours = true;
+    report.scriptBytes = row.bytes;
+    report.archiveFolder = "Z:\\ARC";
+    // As Wine reads the script: [Printer]'s key asks for a disk not given.
+    KeyReport a = Key("A.TXT", KeyFate::kDiskPrompt);
+    a.archivePath = "Z:\\ARC\\MAIN.ZIP";
+    a.prompts = {{"D2", "Please insert D2", "", ""}};
+    a.attempts = {Missed("eng\\A.TXT", kMemberNotInArchive)};
+    report.sections = {
+        {"Printer", {{"eng", {a}}}, {"A.TXT"}, {{"A.TXT", "MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,2,D2,1,D", true}}},
+        {"Help",
+         {{"eng", {Key("B.TXT", KeyFate::kInstalled)}}},
+         {"B.TXT"},
+         {{"B.TXT", "MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D", true}}}};
+    FindMediumProblems(&report, kLatin1);
+    EXPECT_EQ(IdsOf(report.findings), row.ids) << Described(report.findings);
+    EXPECT_EQ(report.sections[0].runs[0].keys[0].fate, row.fates[0]);
+    EXPECT_EQ(report.sections[1].runs[0].keys[0].fate, row.fates[1]);
+    const std::string outcome = OutcomeText(report, report.sections[0].runs[0].keys[0], "");
+    EXPECT_EQ(outcome.find(row.outcome), 0u) << outcome;
+    EXPECT_NE(
+        SummaryLine(report).find(row.fates[1] == KeyFate::kInstalled ? "1 installed, 1 not" : "0 installed, 2 not"),
+        std::string::npos)
+        << SummaryLine(report);
+  }
 }
 
 TEST(CheckerFindingLineTest, BeginsWithTheScriptAndLineAsCompilersWrite) {
