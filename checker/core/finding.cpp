@@ -94,6 +94,8 @@ const char* FactKeyName(FactKey key) {
       return "valueMeant";
     case FactKey::kValueRead:
       return "valueRead";
+    case FactKey::kCharacters:
+      return "characters";
   }
   return "";
 }

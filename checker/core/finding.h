@@ -40,6 +40,7 @@ enum class FactKey {
   kKeyRead,
   kValueMeant,
   kValueRead,
+  kCharacters,  // characters the code page lacks, as "U+6587 U+66F8"
 };
 
 struct Fact {

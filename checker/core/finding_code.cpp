@@ -43,11 +43,11 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "the installer's call must name the section as read. Use in names only characters of the target's ANSI code "
      "page.",
      kSaving},
-    {FindingCode::kKeyBeyondCodePage, "MC107", Grade::kWarning,
+    {FindingCode::kKeyBeyondCodePage, "MC107", Grade::kError,
      "A key of the UTF-16 script has characters the ANSI code page lacks.",
      "The localiser gets the key in the ANSI code page, with other characters in place of those the code page "
-     "lacks, and asked for by that name the script gives no value. Use in names only characters of the target's "
-     "ANSI code page.",
+     "lacks, and asked for by that name the script gives no value: the entry is skipped and the file is not "
+     "installed. Use in names only characters of the target's ANSI code page.",
      kSaving},
     {FindingCode::kValueBeyondCodePage, "MC108", Grade::kWarning,
      "A value of the UTF-16 script has characters the ANSI code page lacks.",

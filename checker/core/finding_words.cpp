@@ -128,11 +128,14 @@ std::string FindingMessage(const Finding& finding) {
       return "the script is saved as UTF-8, but the localiser reads it in " + CodePageName(finding) + ": " +
              Utf8Reads(finding) + "; " + kSaveCure;
     case FindingCode::kSectionBeyondCodePage:
-      return lacks + "the section name, which the localiser reads as " + quoted(FactKey::kSectionRead) + "; " +
-             kNamesCure;
+      return lacks + "the section name (" + text(FactKey::kCharacters) + "), which the localiser reads as " +
+             quoted(FactKey::kSectionRead) + ": the installer's call must name the section so; " + kNamesCure;
     case FindingCode::kKeyBeyondCodePage:
-      return lacks + "the key, which the localiser reads as " + quoted(FactKey::kKeyRead) +
-             ": asked for by that name, the script gives no value; " + kNamesCure;
+      return lacks + "the key (" + text(FactKey::kCharacters) + "), which the localiser reads as " +
+             quoted(FactKey::kKeyRead) +
+             ": asked for by that name, the script gives no value, so the entry is skipped and the file is not "
+             "installed; " +
+             kNamesCure;
     case FindingCode::kValueBeyondCodePage:
       return lacks + "the value, which the localiser reads as " + quoted(FactKey::kValueRead) + "; " + kNamesCure;
     case FindingCode::kTooFewFields:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 #include "library_findings.h"
@@ -29,10 +30,37 @@ void FindMediumProblems(MediumReport* report, const TextConversions& conversions
     FindMemberNameMisses(section, report->archives, conversions, &findings);
     FindReplacedFiles(section, &findings);
   }
+  FoldIntoCodePageFindings(&findings);
   MergeLanguages(&findings);
   PlaceFindings(places, &findings);
 }
 
+void FoldIntoCodePageFindings(std::vector<Finding>* findings) {
+  // The places of the causes, in upper case as the profile functions compare names.
+  const auto place = [](const Finding& finding) {
+    std::string text = finding.section + '\n' + finding.key;
+    for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return text;
+  };
+  std::set<std::string> causes;
+  for (const Finding& finding : *findings) {
+    if (finding.code == FindingCode::kKeyBeyondCodePage || finding.code == FindingCode::kSectionBeyondCodePage)
+      causes.insert(place(finding));
+  }
+  if (causes.empty()) return;
+  const auto consequence = [&](const Finding& finding) {
+    if (finding.code == FindingCode::kKeyBeyondCodePage || finding.code == FindingCode::kSectionBeyondCodePage)
+      return false;
+    // Of a section, only its missing follows from its name.
+    if (finding.key.empty() && finding.code != FindingCode::kSectionMissing) return false;
+    return causes.count(place(finding)) != 0;
+  };
+  std::vector<Finding> kept;
+  for (Finding& finding : *findings) {
+    if (!consequence(finding)) kept.push_back(std::move(finding));
+  }
+  *findings = std::move(kept);
+}
 void MergeLanguages(std::vector<Finding>* findings) {
   std::vector<Finding> merged;
   // The merged findings of each code, section and key: a large medium has many.

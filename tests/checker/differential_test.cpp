@@ -141,6 +141,14 @@ class DifferentialTest : public ::testing::Test {
     });
 
     for (const SectionReport& section : report.sections) {
+      // Wine's profile functions find a section that Windows never finds (its
+      // header behind a UTF-8 mark): the checker says what Windows does, which
+      // no run under Wine can show.
+      const auto unread = [](const LanguageRun& run) {
+        return std::any_of(run.keys.begin(), run.keys.end(),
+                           [](const KeyReport& key) { return key.fate == KeyFate::kSectionNotFound; });
+      };
+      if (std::any_of(section.runs.begin(), section.runs.end(), unread)) continue;
       for (const LanguageRun& run : section.runs) {
         SCOPED_TRACE("section " + section.name + ", language " + LanguageName(run));
         ScopedLanguage language(run.language.c_str());
@@ -208,7 +216,7 @@ class DifferentialTest : public ::testing::Test {
 
   LocaliserRun localiser_;
   int media_ = 0;
-  int fates_[6] = {};
+  int fates_[static_cast<int>(KeyFate::kSectionNotFound) + 1] = {};
   int sources_[3] = {};
   int promptsAnsweredOk_ = 0;
   std::map<int, int> refusals_;

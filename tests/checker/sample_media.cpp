@@ -189,13 +189,11 @@ const std::vector<SampleMedium>& SampleMedia() {
         OverviewEntry(kDocumentUtf8, "DOCS.ZIP"),
         {{"DOCS.ZIP", {"ENG/" + kDocumentUtf8}, false, true}},
         ScriptSaving::kUtf16LittleEndian},
-       {{FindingCode::kKeyBeyondCodePage, Grade::kWarning, 2, "??.txt", "",
-         "the ANSI code page (1252) lacks characters of the key, which the localiser reads as \"??.txt\": asked for by "
-         "that name, the script gives no value"},
-        // What the localiser then makes of the empty value.
-        {FindingCode::kTooFewFields, Grade::kWarning, 2, "??.txt", "", "1 fields instead of nine"},
-        {FindingCode::kNoArchiveName, Grade::kError, 2, "??.txt", "", "archiveName is empty"},
-        {FindingCode::kKeywordUnknown, Grade::kWarning, 2, "??.txt", "", "destination keyword \"\" is none of"}},
+       // One cause, one finding: nothing of the empty value the key gets.
+       {{FindingCode::kKeyBeyondCodePage, Grade::kError, 2, "??.txt", "",
+         "the ANSI code page (1252) lacks characters of the key (U+6587 U+66F8), which the localiser reads as "
+         "\"??.txt\": asked for by that name, the script gives no value, so the entry is skipped and the file is not "
+         "installed"}},
        2},
       {{"a script saved as UTF-16 big-endian",
         Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),

@@ -170,8 +170,9 @@ TEST(CheckerScriptEncodingTest, FindsWhatWindowsMakesOfTheBytes) {
       {"UTF-16 LE key beyond the code page",
        Utf16LittleEndian(u"[Printer]\r\n\u6587\u66F8.txt=A.ZIP\r\nREADME.TXT=A.ZIP\r\n"),
        {{FindingCode::kKeyBeyondCodePage, "Printer", "??.txt", 2,
-         "the ANSI code page (1252) lacks characters of the key, which the localiser reads as \"??.txt\": asked for "
-         "by that name, the script gives no value"}}},
+         "the ANSI code page (1252) lacks characters of the key (U+6587 U+66F8), which the localiser reads as "
+         "\"??.txt\": asked for by that name, the script gives no value, so the entry is skipped and the file is not "
+         "installed"}}},
       /* 10 */
       {"UTF-16 LE value and section beyond the code page",
        Utf16LittleEndian(u"[\u0141\u00F3d\u017A]\r\nA.TXT=A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,\u0141\u00F3d\u017A\r\n"),
@@ -179,7 +180,7 @@ TEST(CheckerScriptEncodingTest, FindsWhatWindowsMakesOfTheBytes) {
          "?\xF3"
          "d?",
          "", 1,
-         "of the section name, which the localiser reads as \"?\xF3"
+         "of the section name (U+0141 U+017A), which the localiser reads as \"?\xF3"
          "d?\""},
         {FindingCode::kValueBeyondCodePage,
          "?\xF3"

@@ -639,6 +639,36 @@ TEST(CheckerMediumFindingsTest, TellsTheKeysOfASectionWindowsNeverFindsAsNotInst
   }
 }
 
+// One cause, one finding: what follows from a name the code page changes goes
+// into that name's finding.
+TEST(CheckerMediumFindingsTest, FoldsTheConsequencesOfANameTheCodePageChanges) {
+  std::vector<Finding> findings{
+      MakeFinding(FindingCode::kTooFewFields, "Printer", "??.txt", {NumberFact(FactKey::kCount, 1)}),
+      MakeFinding(FindingCode::kKeyBeyondCodePage, "Printer", "??.TXT", {TextFact(FactKey::kKeyRead, "??.TXT")}),
+      MakeFinding(FindingCode::kNoArchiveName, "printer", "??.txt"),
+      MakeFinding(FindingCode::kValueBeyondCodePage, "Printer", "??.txt"),
+      MakeFinding(FindingCode::kTooFewFields, "Printer", "A.TXT", {NumberFact(FactKey::kCount, 1)}),
+      MakeFinding(FindingCode::kSectionMissing,
+                  "?\xF3"
+                  "d?",
+                  ""),
+      MakeFinding(FindingCode::kSectionBeyondCodePage,
+                  "?\xF3"
+                  "d?",
+                  ""),
+      MakeFinding(FindingCode::kSavedAsUtf8,
+                  "?\xF3"
+                  "d?",
+                  ""),
+      MakeFinding(FindingCode::kSectionMissing, "Help", ""),
+  };
+  FoldIntoCodePageFindings(&findings);
+  EXPECT_EQ(IdsOf(findings), (std::vector<std::string>{"MC107", "MC201", "MC106", "MC105", "MC101"}))
+      << Described(findings);
+  EXPECT_EQ(findings[1].key, "A.TXT");
+  EXPECT_EQ(findings[4].section, "Help");
+}
+
 TEST(CheckerFindingLineTest, BeginsWithTheScriptAndLineAsCompilersWrite) {
   Finding inKey =
       MakeFinding(FindingCode::kNotFound, "Printer", "B.TXT", {NumberFact(FactKey::kCount, 3)}, {"eng", "FRA"});
