@@ -107,6 +107,10 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "The language or fall-back folder, the sub-folder and the key must fit in 1023 characters; otherwise the entry "
      "is skipped. Shorten the sub-folder or the key.",
      kLimits},
+    {FindingCode::kSemicolonInValue, "MC215", Grade::kWarning, "A ';' in the value is no comment.",
+     "The profile functions take a line as a comment only when it begins with ';': in a value, the ';' and what "
+     "follows belong to the field, or make fields after the ninth. Put the comment on a line of its own.",
+     kPitfalls},
     {FindingCode::kNotFound, "MC301", Grade::kError, "The file is in none of the places the localiser looks.",
      "Neither the language copy, nor the alternative archive, nor the fall-back folder holds the member: the file "
      "is not installed for that language. Add the member to the archive or correct the entry's folders.",

@@ -34,6 +34,7 @@ enum class FindingCode {
   kDestinationTooLong,
   kArchivePathTooLong,
   kMemberPathTooLong,
+  kSemicolonInValue,
   // MC3xx: what the archives hold.
   kNotFound,
   kRefused,

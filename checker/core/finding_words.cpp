@@ -157,6 +157,11 @@ std::string FindingMessage(const Finding& finding) {
     case FindingCode::kKeywordUnknown:
       return "destination keyword " + quoted(FactKey::kWritten) + " is none of " + KeywordList() +
              ": the file goes where the previous entry's went";
+    case FindingCode::kSemicolonInValue:
+      return "the ';' of " + quoted(FactKey::kWritten) +
+             " is no comment: the profile functions take only a line that begins with ';' for one, so it is part "
+             "of " +
+             text(FactKey::kField);
     case FindingCode::kNotANumber:
       return text(FactKey::kField) + " " + quoted(FactKey::kWritten) + " is not a number: it counts as " +
              number(FactKey::kNumber);

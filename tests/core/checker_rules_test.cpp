@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "checker_text_stand_ins.h"
+#include "entry_findings.h"
 #include "finding_words.h"
 #include "library_findings.h"
 #include "medium_findings.h"
@@ -669,6 +670,46 @@ TEST(CheckerMediumFindingsTest, FoldsTheConsequencesOfANameTheCodePageChanges) {
       << Described(findings);
   EXPECT_EQ(findings[1].key, "A.TXT");
   EXPECT_EQ(findings[4].section, "Help");
+}
+
+// A ';' in a value is no comment: one finding names it as the cause, and the
+// fields it runs into are not told again by their symptoms.
+TEST(CheckerEntryFindingsTest, TellsASemicolonInAValueAsTheCause) {
+  const struct {
+    const char* name;
+    std::string value;
+    std::vector<std::string> ids;
+    std::string message;
+  } cases[] = {
+      {"none", "A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1", {}, ""},
+      {"after a last comma",
+       "A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1,; new monitor 2.1",
+       {"MC215"},
+       "the ';' of \"; new monitor 2.1\" is no comment: the profile functions take only a line that begins with ';' "
+       "for one, so it is part of a field after the ninth, which is ignored"},
+      {"in the last field",
+       "A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1 ; new monitor 2.1",
+       {"MC215"},
+       "so it is part of the field alternativeDiskLabel"},
+      {"after a comma and a blank, in a number",
+       "A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1, ; 1,Disk 1",
+       {"MC215"},
+       "so it is part of the field alternativeDiskNumber"},
+      {"with commas after it", "A.ZIP,NULL,NULL,ENG ; a, b, c,INSTALLDIR,1,Disk 1,1,Disk 1", {"MC215", "MC207"}, ""},
+      {"more fields before it",
+       "A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1,X,; note",
+       {"MC215", "MC202"},
+       "part of a field after the ninth"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::vector<Finding> findings;
+    FindEntryProblems("Printer", "A.TXT", row.value, &findings);
+    EXPECT_EQ(IdsOf(findings), row.ids) << Described(findings);
+    if (!findings.empty()) {
+      EXPECT_NE(FindingMessage(findings[0]).find(row.message), std::string::npos) << Described(findings);
+    }
+  }
 }
 
 TEST(CheckerFindingLineTest, BeginsWithTheScriptAndLineAsCompilersWrite) {
