@@ -111,6 +111,11 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "The profile functions take a line as a comment only when it begins with ';': in a value, the ';' and what "
      "follows belong to the field, or make fields after the ninth. Put the comment on a line of its own.",
      kPitfalls},
+    {FindingCode::kKeyNamesDevice, "MC216", Grade::kError, "The key is a name Windows takes for a device.",
+     "CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, and COM or LPT with a superscript one, two or three name "
+     "devices whatever extension follows: the unzip library refuses such a file and it is not installed. Rename "
+     "the file.",
+     kPitfalls},
     {FindingCode::kNotFound, "MC301", Grade::kError, "The file is in none of the places the localiser looks.",
      "Neither the language copy, nor the alternative archive, nor the fall-back folder holds the member: the file "
      "is not installed for that language. Add the member to the archive or correct the entry's folders.",

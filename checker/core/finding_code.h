@@ -35,6 +35,7 @@ enum class FindingCode {
   kArchivePathTooLong,
   kMemberPathTooLong,
   kSemicolonInValue,
+  kKeyNamesDevice,
   // MC3xx: what the archives hold.
   kNotFound,
   kRefused,

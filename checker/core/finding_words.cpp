@@ -162,6 +162,9 @@ std::string FindingMessage(const Finding& finding) {
              " is no comment: the profile functions take only a line that begins with ';' for one, so it is part "
              "of " +
              text(FactKey::kField);
+    case FindingCode::kKeyNamesDevice:
+      return "not installed: Windows takes " + quoted(FactKey::kWritten) +
+             " for a device, whatever extension follows, and the unzip library refuses it";
     case FindingCode::kNotANumber:
       return text(FactKey::kField) + " " + quoted(FactKey::kWritten) + " is not a number: it counts as " +
              number(FactKey::kNumber);

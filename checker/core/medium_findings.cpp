@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "device_names.h"
 #include "library_findings.h"
 #include "member_name_misses.h"
 #include "replaced_files.h"
@@ -29,13 +30,14 @@ void FindMediumProblems(MediumReport* report, const TextConversions& conversions
     FindRunProblems(section, &findings);
     FindMemberNameMisses(section, report->archives, conversions, &findings);
     FindReplacedFiles(section, &findings);
+    FindDeviceNames(section, conversions, &findings);
   }
-  FoldIntoCodePageFindings(&findings);
+  FoldConsequences(&findings);
   MergeLanguages(&findings);
   PlaceFindings(places, &findings);
 }
 
-void FoldIntoCodePageFindings(std::vector<Finding>* findings) {
+void FoldConsequences(std::vector<Finding>* findings) {
   // The places of the causes, in upper case as the profile functions compare names.
   const auto place = [](const Finding& finding) {
     std::string text = finding.section + '\n' + finding.key;
@@ -43,14 +45,19 @@ void FoldIntoCodePageFindings(std::vector<Finding>* findings) {
     return text;
   };
   std::set<std::string> causes;
+  std::set<std::string> devices;  // in each language: the library's refusal follows from the name
   for (const Finding& finding : *findings) {
     if (finding.code == FindingCode::kKeyBeyondCodePage || finding.code == FindingCode::kSectionBeyondCodePage)
       causes.insert(place(finding));
+    if (finding.code == FindingCode::kKeyNamesDevice) devices.insert(place(finding) + '\n' + finding.languages[0]);
   }
-  if (causes.empty()) return;
+  if (causes.empty() && devices.empty()) return;
   const auto consequence = [&](const Finding& finding) {
     if (finding.code == FindingCode::kKeyBeyondCodePage || finding.code == FindingCode::kSectionBeyondCodePage)
       return false;
+    if (finding.code == FindingCode::kRefused && !finding.languages.empty() &&
+        devices.count(place(finding) + '\n' + finding.languages[0]) != 0)
+      return true;
     // Of a section, only its missing follows from its name.
     if (finding.key.empty() && finding.code != FindingCode::kSectionMissing) return false;
     return causes.count(place(finding)) != 0;

@@ -665,7 +665,7 @@ TEST(CheckerMediumFindingsTest, FoldsTheConsequencesOfANameTheCodePageChanges) {
                   ""),
       MakeFinding(FindingCode::kSectionMissing, "Help", ""),
   };
-  FoldIntoCodePageFindings(&findings);
+  FoldConsequences(&findings);
   EXPECT_EQ(IdsOf(findings), (std::vector<std::string>{"MC107", "MC201", "MC106", "MC105", "MC101"}))
       << Described(findings);
   EXPECT_EQ(findings[1].key, "A.TXT");
@@ -708,6 +708,50 @@ TEST(CheckerEntryFindingsTest, TellsASemicolonInAValueAsTheCause) {
     EXPECT_EQ(IdsOf(findings), row.ids) << Described(findings);
     if (!findings.empty()) {
       EXPECT_NE(FindingMessage(findings[0]).find(row.message), std::string::npos) << Described(findings);
+    }
+  }
+}
+
+// A key Windows takes for a device, in code page 1252 (the superscripts are
+// one byte each there), is told as the cause of the library's refusal.
+TEST(CheckerDeviceNamesTest, TellsEveryDeviceNameTheLibraryRefusesAsNotInstalled) {
+  const struct {
+    const char* name;
+    std::string key;
+    bool device;
+  } cases[] = {
+      {"COM1", "COM1", true},
+      {"COM superscript one", "COM\xB9", true},
+      {"COM superscript two", "COM\xB2", true},
+      {"COM superscript three", "COM\xB3", true},
+      {"LPT superscript one", "LPT\xB9", true},
+      {"LPT superscript two", "LPT\xB2", true},
+      {"LPT superscript three", "lpt\xB3", true},
+      {"COM superscript one with an extension", "COM\xB9.TXT", true},
+      {"CON with an extension", "con.txt", true},
+      {"COM0", "COM0.TXT", false},
+      {"COM10", "COM10", false},
+      {"LPT with a superscript after a letter", "LPTX\xB9", false},
+      {"a plain name", "README.TXT", false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    MediumReport report;
+    report.unzipLibrary.binding = LibraryBinding::kBound;
+    report.unzipLibrary.ours = true;
+    KeyReport key = Key(row.key, KeyFate::kRefused);
+    key.result = kInvalidCommand;
+    report.scriptBytes = "[Printer]\r\n" + row.key + "=MAIN.ZIP\r\n";
+    report.sections = {{"Printer", {{"eng", {key}}, {"FRA", {key}, true}}, {row.key}}};
+    FindMediumProblems(&report, kLatin1);
+    // One finding for both languages: the device, or else the library's answer.
+    ASSERT_EQ(report.findings.size(), 1u) << Described(report.findings);
+    EXPECT_EQ(IdOf(report.findings[0]), row.device ? "MC216" : "MC302") << Described(report.findings);
+    EXPECT_EQ(report.findings[0].languages, (std::vector<std::string>{"eng", "FRA"}));
+    if (row.device) {
+      EXPECT_EQ(FindingMessage(report.findings[0]),
+                "not installed: Windows takes \"" + row.key +
+                    "\" for a device, whatever extension follows, and the unzip library refuses it");
     }
   }
 }
