@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
-#include "archive_names.h"
+#include "archive_shelf.h"
 #include "command_lookup.h"
 #include "entry_findings.h"
 #include "file_presence.h"
@@ -15,7 +17,9 @@
 #include "replaced_files.h"
 #include "result_words.h"
 #include "script_file_check.h"
+#include "script_lists.h"
 #include "script_reads.h"
+#include "script_values.h"
 #include "shown_prompt.h"
 #include "text.h"
 #include "unzip_command_filling.h"
@@ -29,32 +33,6 @@ namespace {
 const char kInstallationStandIn[] = "C:\\INSTALLDIR";
 const char kSystemStandIn[] = "C:\\WINDOWS\\SYSTEM";
 const char kWindowsStandIn[] = "C:\\WINDOWS";
-
-// The value as the localiser reads it; false when it can't be read whole.
-bool ReadWholeValue(const std::string& scriptPath, const std::string& section, const std::string& key,
-                    std::string* value) {
-  ReadBuffer buffer;
-  const bool whole = ReadScriptValue(buffer, section.c_str(), key.c_str(), scriptPath.c_str());
-  *value = buffer.text();
-  return whole;
-}
-
-// The whole names of a list read, keys as the localiser walks them.
-std::vector<std::string> NamesOf(const char* list, std::size_t length) {
-  std::vector<std::string> names;
-  std::size_t position = 0;
-  while (const char* name = KeyAt(list, length, position)) {
-    names.emplace_back(name);
-    position += names.back().size() + 1;
-  }
-  return names;
-}
-
-std::vector<std::string> SectionNames(const std::string& scriptPath) {
-  ReadBuffer names;
-  const std::size_t length = ReadSectionNames(names, scriptPath.c_str());
-  return NamesOf(names.text(), length);
-}
 
 bool SameText(const std::string& a, const std::string& b) { return EqualsIgnoringCase(a.c_str(), b.c_str()); }
 
@@ -108,12 +86,12 @@ struct Language {
 // "eng", the language of a profile without one; every first-level folder of
 // the archives the entries name, on every disk given; and one stand-in for all
 // the languages without a folder, which all walk the same ladder.
-std::vector<Language> LanguagesOf(const std::vector<std::string>& archivePaths) {
+std::vector<Language> LanguagesOf(const std::vector<std::string>& archivePaths, ArchiveShelf& archives) {
   std::vector<std::string> codes{"eng"};
   for (const std::string& path : archivePaths) {
-    ArchiveNames archive;
-    if (!archive.Read(path)) continue;
-    for (const StoredName& member : archive.names()) AddLanguageOfMember(member, &codes);
+    const ShelvedArchive* archive = archives.Of(path);
+    if (archive == nullptr) continue;
+    for (const StoredName& member : archive->names.names) AddLanguageOfMember(member, &codes);
   }
   std::sort(codes.begin() + 1, codes.end());
   std::vector<Language> languages;
@@ -166,15 +144,23 @@ const DiskFolder* DiskAskedFor(const CheckRequest& request, const char* label, c
 // answered OK by inserting the disk given for it, else Cancel.
 class MediumAnswers final : public AttemptAnswers {
  public:
-  MediumAnswers(const CheckRequest& request, const std::string& scriptPath, const std::string& section,
+  MediumAnswers(const CheckRequest& request, ScriptValues& values, ArchiveShelf& archives, const std::string& section,
                 LanguageRun* run)
-      : request_(request), scriptPath_(scriptPath), section_(section), run_(run), drive_(request.archiveFolder) {}
+      : request_(request),
+        values_(values),
+        archives_(archives),
+        section_(section),
+        run_(run),
+        drive_(request.archiveFolder) {}
 
+  // The ladder splits the value in place: a copy of the one read.
   bool ReadValue(const char* key, char** value, std::size_t* size) override {
-    const bool whole = ReadScriptValue(value_, section_.c_str(), key, scriptPath_.c_str());
-    *value = value_.text();
+    const ScriptValue& read = values_.Of(section_, key);
+    value_.assign(read.text.begin(), read.text.end());
+    value_.push_back('\0');
+    *value = value_.data();
     *size = value_.size();
-    return whole;
+    return read.whole;
   }
 
   bool ArchiveExists(const char* archivePath) override { return FileExists(InDrive(archivePath).c_str()); }
@@ -246,9 +232,16 @@ class MediumAnswers final : public AttemptAnswers {
     InitUnzipCommand(command);
     PrepareUnzipCall(command, archivePath.c_str(), emptyText_, memberPath, destinationFolder);
     ArchiveFile archive;
-    LocatedMember member;
+    MemberPathForms forms;
     char outputPath[kOutputPathCapacity];
-    const LookupResult found = LookUpCommand(&command, archive, &member, outputPath);
+    LookupResult found = OpenCommandArchive(&command, archive, &forms, outputPath);
+    LocatedMember member;
+    if (found == LookupResult::kFound) {
+      const ShelvedArchive& shelved = archives_.Of(archivePath, archive);
+      found = shelved.read != LookupResult::kFound
+                  ? shelved.read
+                  : LookUpMemberIn(archive, shelved.directory, forms.wanted(), &member);
+    }
     if (found != LookupResult::kFound) return DunzipResultOf(found);
     if (destinationGiven && !IsFolder(destinationFolder)) return kWriteFailed;
     return CheckMemberData(archive, member);
@@ -282,12 +275,13 @@ class MediumAnswers final : public AttemptAnswers {
   }
 
   const CheckRequest& request_;
-  const std::string& scriptPath_;
+  ScriptValues& values_;
+  ArchiveShelf& archives_;
   const std::string& section_;
   LanguageRun* run_;
   std::string drive_;  // the folder of the disk in the drive
   KeyReport current_;
-  ReadBuffer value_;
+  std::vector<char> value_;
   char emptyText_[kEmptyTextCapacity] = "";
 };
 
@@ -341,8 +335,18 @@ void AddRunFindings(const std::string& section, const LanguageRun& run, std::vec
   }
 }
 
-void CheckSection(const CheckRequest& request, const std::string& scriptPath, const std::string& section,
-                  const std::vector<Language>& languages, MediumReport* report) {
+// The key as the profile functions find it, ASCII letter case aside.
+std::string FoldedKey(const std::string& key) {
+  std::string folded = key;
+  for (char& c : folded) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return folded;
+}
+
+void CheckSection(const CheckRequest& request, const std::string& scriptPath, ScriptValues& values,
+                  ArchiveShelf& archives, const std::string& section, const std::vector<Language>& languages,
+                  MediumReport* report) {
   SectionReport sectionReport{section, {}};
   ReadBuffer keyList;
   const std::size_t keyListLength = ReadKeyList(keyList, section.c_str(), scriptPath.c_str());
@@ -352,11 +356,13 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
         {Grade::kError, section, "", "", "the section is not in the script or has no keys: nothing is installed"});
   }
 
+  std::unordered_map<std::string, std::size_t> appearances;
+  for (const std::string& key : keys) ++appearances[FoldedKey(key)];
+  std::unordered_set<std::string> seen;
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    std::size_t times = 0;
-    for (std::size_t j = 0; j < keys.size(); ++j) times += SameText(keys[i], keys[j]);
-    bool first = true;
-    for (std::size_t j = 0; j < i; ++j) first = first && !SameText(keys[i], keys[j]);
+    const std::string folded = FoldedKey(keys[i]);
+    const std::size_t times = appearances[folded];
+    const bool first = seen.insert(folded).second;
     if (times > 1 && first) {
       report->findings.push_back({Grade::kWarning, section, keys[i], "",
                                   "the key appears " + std::to_string(times) +
@@ -364,9 +370,8 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
                                       std::to_string(times) + " times"});
     }
     if (!first) continue;
-    std::string value;
-    if (ReadWholeValue(scriptPath, section, keys[i], &value))
-      FindEntryProblems(section, keys[i], value, &report->findings);
+    const ScriptValue& value = values.Of(section, keys[i]);
+    if (value.whole) FindEntryProblems(section, keys[i], value.text, &report->findings);
   }
 
   const std::string installation = request.installationFolderGiven ? request.installationFolder : kInstallationStandIn;
@@ -374,7 +379,7 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
   const std::string windows = request.windowsFolderGiven ? request.windowsFolder : kWindowsStandIn;
   for (const Language& language : languages) {
     LanguageRun run{language.code, {}, language.standIn};
-    MediumAnswers answers(request, scriptPath, section, &run);
+    MediumAnswers answers(request, values, archives, section, &run);
     const RunFolders folders{
         request.archiveFolder.c_str(), language.code.c_str(), {installation.c_str(), system.c_str(), windows.c_str()}};
     WalkSection(keyList.text(), keyListLength, folders, answers);
@@ -386,14 +391,14 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
     AddRunFindings(section, run, &report->findings);
     sectionReport.runs.push_back(std::move(run));
   }
-  FindMemberNameMisses(sectionReport, &report->findings);
+  FindMemberNameMisses(sectionReport, archives, &report->findings);
   FindReplacedFiles(sectionReport, &report->findings);
   report->sections.push_back(std::move(sectionReport));
 }
 
 // The archives the entries name, in the archive folder and in the folder of
 // every disk given.
-std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::string& scriptPath,
+std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::string& scriptPath, ScriptValues& values,
                                        const std::vector<std::string>& sections) {
   std::vector<std::string> folders{request.archiveFolder};
   for (const DiskFolder& disk : request.disks) folders.push_back(disk.folder);
@@ -402,9 +407,9 @@ std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::s
     ReadBuffer keyList;
     const std::size_t keyListLength = ReadKeyList(keyList, section.c_str(), scriptPath.c_str());
     for (const std::string& key : NamesOf(keyList.text(), keyListLength)) {
-      ReadBuffer value;
-      ReadScriptValue(value, section.c_str(), key.c_str(), scriptPath.c_str());
-      const FileEntry entry = SplitFileEntry(value.text(), value.size());
+      const std::string& text = values.Of(section, key).text;
+      std::vector<char> value(text.c_str(), text.c_str() + text.size() + 1);
+      const FileEntry entry = SplitFileEntry(value.data(), value.size());
       for (const char* name : {entry.archiveName, entry.alternativeArchiveName}) {
         for (const std::string& folder : folders) {
           const std::string path = JoinedPath(folder, name);
@@ -447,13 +452,16 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
   if (!report->unzipLibrary.bound) return true;
   FindScriptFileProblems(scriptPath, &report->findings);
   const std::vector<std::string> sections = request.sections.empty() ? SectionNames(scriptPath) : request.sections;
+  ScriptValues values(scriptPath);
+  ArchiveShelf archives;
   std::vector<Language> languages;
   if (request.languages.empty()) {
-    languages = LanguagesOf(ArchivesNamed(request, scriptPath, sections));
+    languages = LanguagesOf(ArchivesNamed(request, scriptPath, values, sections), archives);
   } else {
     for (const std::string& code : request.languages) languages.push_back({code, false});
   }
-  for (const std::string& section : sections) CheckSection(request, scriptPath, section, languages, report);
+  for (const std::string& section : sections)
+    CheckSection(request, scriptPath, values, archives, section, languages, report);
   MergeLanguages(&report->findings);
   return true;
 }

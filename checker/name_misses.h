@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "archive_shelf.h"
 #include "medium_report.h"
 
-void FindMemberNameMisses(const SectionReport& section, std::vector<Finding>* findings);
+// The archives are read through the shelf of the whole check.
+void FindMemberNameMisses(const SectionReport& section, ArchiveShelf& archives, std::vector<Finding>* findings);

@@ -11,3 +11,25 @@ std::size_t FoldersInFront(const StoredName& stored, const WantedName& wanted) {
   }
   return 0;
 }
+
+void IndexNames(IndexedNames* names) {
+  for (std::size_t i = 0; i < names->names.size(); ++i) {
+    const ComparedName name = NameComparedBy(names->names[i]);
+    names->whole.Add(static_cast<std::uint32_t>(i), name.bytes, name.length);
+    names->tails.AddTails(static_cast<std::uint32_t>(i), name.bytes, name.length);
+  }
+}
+
+std::size_t FirstMatching(const IndexedNames& names, const WantedName& wanted) {
+  for (const std::uint32_t id : names.whole.Candidates(wanted)) {
+    if (StoredNameMatches(names.names[id], wanted)) return id;
+  }
+  return names.names.size();
+}
+
+std::size_t FirstWithFoldersInFront(const IndexedNames& names, const WantedName& wanted) {
+  for (const std::uint32_t id : names.tails.Candidates(wanted)) {
+    if (FoldersInFront(names.names[id], wanted) != 0) return id;
+  }
+  return names.names.size();
+}

@@ -1,10 +1,9 @@
 #include "command_lookup.h"
 
 #include "directory_cache.h"
-#include "member_path_forms.h"
 
-LookupResult LookUpCommand(const UnzipCommand* command, ArchiveFile& archive, LocatedMember* member,
-                           char (&outputPath)[kOutputPathCapacity]) {
+LookupResult OpenCommandArchive(const UnzipCommand* command, ArchiveFile& archive, MemberPathForms* memberPath,
+                                char (&outputPath)[kOutputPathCapacity]) {
   if (command == nullptr || command->recordLength < static_cast<std::int32_t>(sizeof(UnzipCommand))) {
     return LookupResult::kInvalidCommand;
   }
@@ -15,7 +14,16 @@ LookupResult LookUpCommand(const UnzipCommand* command, ArchiveFile& archive, Lo
     return LookupResult::kInvalidCommand;
   }
   if (!archive.Open(command->archivePath)) return LookupResult::kArchiveOutOfReach;
+  if (!memberPath->Convert(command->memberPath)) return LookupResult::kOutOfMemory;
+  return LookupResult::kFound;
+}
+
+LookupResult LookUpCommand(const UnzipCommand* command, ArchiveFile& archive, LocatedMember* member,
+                           char (&outputPath)[kOutputPathCapacity]) {
   MemberPathForms memberPath;
-  if (!memberPath.Convert(command->memberPath)) return LookupResult::kOutOfMemory;
+  if (const LookupResult opened = OpenCommandArchive(command, archive, &memberPath, outputPath);
+      opened != LookupResult::kFound) {
+    return opened;
+  }
   return LookUpMemberCached(archive, command->archivePath, memberPath.wanted(), member);
 }
