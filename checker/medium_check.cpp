@@ -344,9 +344,9 @@ std::string FoldedKey(const std::string& key) {
   return folded;
 }
 
-void CheckSection(const CheckRequest& request, const std::string& scriptPath, ScriptValues& values,
-                  ArchiveShelf& archives, const std::string& section, const std::vector<Language>& languages,
-                  MediumReport* report) {
+void CheckSection(const CheckRequest& request, const std::string& scriptPath, std::size_t scriptSize,
+                  ScriptValues& values, ArchiveShelf& archives, const std::string& section,
+                  const std::vector<Language>& languages, MediumReport* report) {
   SectionReport sectionReport{section, {}};
   ReadBuffer keyList;
   const std::size_t keyListLength = ReadKeyList(keyList, section.c_str(), scriptPath.c_str());
@@ -354,6 +354,12 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, Sc
   if (keys.empty()) {
     report->findings.push_back(
         {Grade::kError, section, "", "", "the section is not in the script or has no keys: nothing is installed"});
+  }
+  for (const std::string& key : KeysPastCeiling(scriptPath, section, keyList, keys.size(), scriptSize)) {
+    report->findings.push_back({Grade::kError, section, key, "",
+                                "the key lies past the first " + std::to_string(kReadSizeCeiling) +
+                                    " bytes of the section's key names, all the localiser reads of them: its entry "
+                                    "is never read and its file never installed"});
   }
 
   std::unordered_map<std::string, std::size_t> appearances;
@@ -430,10 +436,12 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
     *problem = "the script folder " + request.scriptFolder + " is too long for the localiser";
     return false;
   }
-  if (!FileExists(scriptPath) || IsFolder(scriptPath)) {
+  if (!FileExists(scriptPath)) {
     *problem = std::string("no script: ") + scriptPath + " does not exist";
     return false;
   }
+  std::string scriptBytes;
+  if (!ReadScriptFile(scriptPath, &scriptBytes, problem)) return false;
   if (!IsFolder(request.archiveFolder)) {
     *problem = "no archive folder: " + request.archiveFolder + " is not a folder";
     return false;
@@ -450,7 +458,7 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
   // finding that matters.
   report->unzipLibrary = CheckUnzipLibrary(request.scriptFolder, &report->findings);
   if (!report->unzipLibrary.bound) return true;
-  FindScriptFileProblems(scriptPath, &report->findings);
+  FindScriptFileProblems(scriptBytes, &report->findings);
   const std::vector<std::string> sections = request.sections.empty() ? SectionNames(scriptPath) : request.sections;
   ScriptValues values(scriptPath);
   ArchiveShelf archives;
@@ -461,7 +469,7 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
     for (const std::string& code : request.languages) languages.push_back({code, false});
   }
   for (const std::string& section : sections)
-    CheckSection(request, scriptPath, values, archives, section, languages, report);
+    CheckSection(request, scriptPath, scriptBytes.size(), values, archives, section, languages, report);
   MergeLanguages(&report->findings);
   return true;
 }

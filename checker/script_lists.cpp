@@ -1,5 +1,7 @@
 #include "script_lists.h"
 
+#include <windows.h>
+
 std::vector<std::string> NamesOf(const char* list, std::size_t length) {
   std::vector<std::string> names;
   std::size_t position = 0;
@@ -16,3 +18,16 @@ std::vector<std::string> SectionNames(const std::string& scriptPath) {
   return NamesOf(names.text(), length);
 }
 
+std::vector<std::string> KeysPastCeiling(const std::string& scriptPath, const std::string& section,
+                                         const ReadBuffer& keyList, std::size_t keysRead, std::size_t scriptSize) {
+  if (keyList.size() < kReadSizeCeiling) return {};
+  // A name takes no more bytes in the list than its line in the file (a
+  // character of a UTF-16 script at most two), and its NUL no more than the
+  // line's end: the file's size and the list's closing NULs hold them all.
+  std::vector<char> whole(scriptSize + 2);
+  const DWORD returned = GetPrivateProfileStringA(section.c_str(), nullptr, "", whole.data(),
+                                                  static_cast<DWORD>(whole.size()), scriptPath.c_str());
+  std::vector<std::string> names = NamesOf(whole.data(), KeyListLength(whole.size(), returned));
+  if (names.size() <= keysRead) return {};
+  return std::vector<std::string>(names.begin() + static_cast<std::ptrdiff_t>(keysRead), names.end());
+}
