@@ -168,6 +168,8 @@ TEST(CheckerCommandLineTest, NamesTheUnzipLibraryItsVersionAndWhetherItIsOurs) {
   } cases[] = {
       {"two disks, every disk given: clean", "\\DUNZIP32.DLL, version 1.0.0.0, ours\r\n", 1},
       {"an unzip library that is not ours", "\\DUNZIP32.DLL, no version, not ours\r\n", 1},
+      {"an unzip library of another maker, its version block in another language and code page",
+       "\\DUNZIP32.DLL, version 3.1.4.0, not ours\r\n", 1},
       {"no unzip library beside the script", "\\DUNZIP32.DLL: not bound\r\n", 2},
   };
   for (const auto& row : cases) {
