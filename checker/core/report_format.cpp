@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "control_characters.h"
+
 namespace {
 
 const char* SourceName(FileSource source) {
@@ -163,7 +165,10 @@ std::string SummaryLine(const MediumReport& report) {
          ", " + Counted(totals.warnings, "warning", "warnings");
 }
 
-std::string FormatReportText(const MediumReport& report) {
+std::string FormatReportText(const MediumReport& medium) {
+  // The medium's texts go to a terminal.
+  MediumReport report = medium;
+  RewriteTexts(&report, ControlCharactersEscaped);
   std::string text = "script " + report.scriptPath + "\narchives " + report.archiveFolder + "\n" +
                      UnzipLibraryLine(report.unzipLibrary) + "\n";
   for (const SectionReport& section : report.sections) {
