@@ -27,19 +27,49 @@ function(add_pure_core target)
   endif()
 endfunction()
 
+# The version block of a binary we ship (cmake/version.rc.in), in English
+# (United Kingdom) and the Unicode code page: VERSION (as in 2.0.0.0) for file
+# and product, FILE_TYPE VFT_DLL or VFT_APP, the description, the internal name
+# and the file name. With RELEASE it also names the release and its copyright.
+function(add_version_block target)
+  cmake_parse_arguments(PARSE_ARGV 1 block "RELEASE" "VERSION;FILE_TYPE;DESCRIPTION;NAME;FILE_NAME" "")
+  foreach(field FILE_TYPE DESCRIPTION NAME FILE_NAME)
+    set(${field} "${block_${field}}")
+  endforeach()
+  string(REPLACE "." ", " VERSION_NUMBERS ${block_VERSION})
+  set(PRODUCT_VALUES "")
+  if(block_RELEASE)
+    file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE copyright LIMIT_COUNT 1)
+    string(APPEND PRODUCT_VALUES "      VALUE \"ProductName\", \"${RELEASE_NAME}\"\n"
+           "      VALUE \"LegalCopyright\", \"${copyright}\"\n")
+  endif()
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/version.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${FILE_NAME}.rc @ONLY)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${FILE_NAME}.rc)
+endfunction()
+
 # A Windows DLL without exceptions or RTTI, its file named as Windows knows it
 # (file_name.DLL). With VERSION (as in 2.0.0.0) it is a DLL we ship: it gets the
-# version block every one of them carries and the DllMain that accepts every
-# notification; a test double brings its own DllMain.
+# version block every one of them carries (its name as description and internal
+# name) and the DllMain that accepts every notification; a test double brings
+# its own DllMain.
 function(add_windows_dll target file_name)
   cmake_parse_arguments(PARSE_ARGV 2 dll "" "VERSION" "")
   add_library(${target} SHARED ${dll_UNPARSED_ARGUMENTS})
   compile_without_exceptions(${target} DLL)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${file_name} PREFIX "" SUFFIX ".DLL")
   if(dll_VERSION)
-    set(NAME ${file_name})
-    string(REPLACE "." ", " VERSION_NUMBERS ${dll_VERSION})
-    configure_file(${PROJECT_SOURCE_DIR}/cmake/version.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${file_name}.rc @ONLY)
-    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${file_name}.rc ${PROJECT_SOURCE_DIR}/common/dllmain.cpp)
+    add_version_block(${target} VERSION ${dll_VERSION} FILE_TYPE VFT_DLL DESCRIPTION ${file_name} NAME ${file_name}
+                      FILE_NAME ${file_name}.DLL)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/common/dllmain.cpp)
   endif()
+endfunction()
+
+# A program of the release, named name.exe, in its bin/: its version block
+# carries the release's version and says what the program is.
+function(add_shipped_program target name description)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} SUFFIX ".exe")
+  add_version_block(${target} RELEASE
+                    VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0
+                    FILE_TYPE VFT_APP DESCRIPTION "${description}" NAME ${name} FILE_NAME ${name}.exe)
+  install(TARGETS ${target} RUNTIME DESTINATION bin COMPONENT programs)
 endfunction()

@@ -13,11 +13,10 @@ constexpr UINT kPrintersWithStatusLine = BIF_BROWSEFORPRINTER | BIF_STATUSTEXT;
 // The installer's buffers as what the interface promises them to be.
 CallerText& AsCallerText(char* buffer) { return *reinterpret_cast<CallerText*>(buffer); }
 
-}  // namespace
-
-int __cdecl TOLVANEK_LookForNetworkPrinters(HWND hwndOwner, char* lpszServerName, char* lpszPortName) {
+// The dialog, on a thread that has a single-threaded apartment.
+int BrowseForPrinter(HWND hwndOwner, CallerText& serverName, CallerText& portName) {
   IMalloc* allocator = nullptr;
-  if (FAILED(SHGetMalloc(&allocator))) return TOLVANEK_ALLOCATOR_NOT_OBTAINED;
+  if (FAILED(SHGetMalloc(&allocator))) return TOLVANEK_DIALOG_NOT_SHOWN;
 
   BROWSEINFOA description;
   ZeroMemory(&description, sizeof description);
@@ -46,12 +45,28 @@ int __cdecl TOLVANEK_LookForNetworkPrinters(HWND hwndOwner, char* lpszServerName
     // After a cancel too, on purpose: installers know every -2 by this box.
     MessageBoxA(nullptr, "SHGetPathFromIDList Failure", "TOLVANEK", MB_OK);
   } else {
-    result = ReadChosenPrinter(printerPath, AsCallerText(lpszServerName), AsCallerText(lpszPortName));
+    result = ReadChosenPrinter(printerPath, serverName, portName);
   }
 
   // Free allows a null list, as after a cancel.
   allocator->Free(root);
   allocator->Free(chosen);
   allocator->Release();
+  return result;
+}
+
+}  // namespace
+
+int __cdecl TOLVANEK_LookForNetworkPrinters(HWND hwndOwner, char* lpszServerName, char* lpszPortName) {
+  // Refused before the dialog: the user's choice would have nowhere to go.
+  if (lpszServerName == nullptr || lpszPortName == nullptr) return TOLVANEK_DIALOG_NOT_SHOWN;
+  // The shell's dialog needs a single-threaded apartment. A thread of the
+  // multithreaded one can't change (RPC_E_CHANGED_MODE), and the library starts
+  // no thread of its own to show the dialog on, so that thread is refused.
+  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return TOLVANEK_DIALOG_NOT_SHOWN;
+  const int result = BrowseForPrinter(hwndOwner, AsCallerText(lpszServerName), AsCallerText(lpszPortName));
+  // Balances this call's own initialisation, also where the caller's apartment
+  // was there before (S_FALSE), which then stays as the caller left it.
+  CoUninitialize();
   return result;
 }

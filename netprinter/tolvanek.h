@@ -19,16 +19,23 @@ typedef int(__cdecl* TOLVANEK_CheckIfNetworkPresentFn)(void);
 
 /* The results of TOLVANEK_LookForNetworkPrinters, by where it stopped. */
 #define TOLVANEK_PRINTER_CHOSEN 0
-#define TOLVANEK_ALLOCATOR_NOT_OBTAINED (-1)
+#define TOLVANEK_DIALOG_NOT_SHOWN (-1)
+/* The name of -1 from when an allocator missing was its only cause. */
+#define TOLVANEK_ALLOCATOR_NOT_OBTAINED TOLVANEK_DIALOG_NOT_SHOWN
 #define TOLVANEK_NOTHING_CHOSEN (-2)
 #define TOLVANEK_PRINTER_NOT_OPENED (-3)
 #define TOLVANEK_INFORMATION_NOT_OBTAINED (-4)
 
 /* Shows the printer browse dialog owned by hwndOwner. lpszServerName and
-   lpszPortName hold at least MAX_PATH (260) characters each. Results:
+   lpszPortName hold at least MAX_PATH (260) characters each. The dialog needs
+   a single-threaded apartment: a thread without one gets one for the call
+   (CoInitializeEx, undone before the call returns), a thread that has one keeps
+   it as it is, and a thread of the multithreaded apartment, which can't become
+   single-threaded, is refused. Results:
     0  the chosen printer's server name and port name (or its path when it has
        no port name) were written;
-   -1  the shell allocator was not obtained, no dialog was shown;
+   -1  no dialog was shown: a buffer is null, the calling thread is in the
+       multithreaded apartment, or the shell allocator was not obtained;
    -2  nothing was chosen or the choice gave no path (after a message box);
    -3  the printer did not open: "" and the printer path were written;
    -4  its information was not obtained or its names do not fit.

@@ -32,8 +32,8 @@ bool LibraryBesideThisProgram(char (&path)[MAX_PATH]) {
 
 const char* MeaningOf(int result) {
   switch (result) {
-    case TOLVANEK_ALLOCATOR_NOT_OBTAINED:
-      return "the shell allocator was not obtained; no dialog was shown";
+    case TOLVANEK_DIALOG_NOT_SHOWN:
+      return "no dialog was shown: a multithreaded apartment, or no shell allocator";
     case TOLVANEK_NOTHING_CHOSEN:
       return "nothing was chosen, or the choice gave no path";
     case TOLVANEK_PRINTER_NOT_OPENED:

@@ -1,5 +1,6 @@
 // The three shipped DLLs as the installer and Windows see them: their export
-// directories, their imports, their version blocks and their DllMain.
+// directories, their imports, their version blocks and their DllMain; and the
+// version blocks of the shipped programs.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "built_files.h"
+#include "files.h"
 #include "pe_image.h"
 
 namespace {
@@ -39,6 +41,28 @@ const ShippedDll kShippedDlls[] = {
      {"DUNZIP32", 0x00010000, 0x00000000, "1, 0, 0, 0"}},
 };
 
+// The programs of the release carry its version, in the same numbers as the
+// version block of a DLL.
+const ExpectedVersion kReleaseVersion = {nullptr, MAKELONG(RELEASE_VERSION_MINOR, RELEASE_VERSION_MAJOR),
+                                         MAKELONG(0, RELEASE_VERSION_PATCH), RELEASE_VERSION_TEXT};
+
+struct ShippedProgram {
+  std::string path;
+  const char* name;
+  const char* description;
+};
+
+const ShippedProgram kShippedPrograms[] = {
+    /* 0 */ {WinePathOf(MERAVINT_CHECK_EXE), "meravint-check", "Checker for installation media"},
+    /* 1 */ {WinePathOf(NETPRINTER_EXE), "netprinter", "Tries the network printer library"},
+};
+
+// The first line of LICENSE, the copyright the programs name.
+std::string Copyright() {
+  const std::string license = ReadTextFile(WinePathOf(LICENSE_FILE));
+  return license.substr(0, license.find('\n'));
+}
+
 DWORD WINAPI ReturnSeven(LPVOID) { return 7; }
 
 }  // namespace
@@ -61,6 +85,27 @@ TEST(ShippedDlls, CarryTheirVersionBlocks) {
   for (const ShippedDll& dll : kShippedDlls) {
     SCOPED_TRACE(dll.version.name);
     ExpectVersionResource(dll.path, dll.version);
+    // Nothing beyond the block they have always had; the checker knows our
+    // DUNZIP32.DLL by the absence of a maker.
+    for (const char* absent : {"CompanyName", "ProductName", "LegalCopyright"}) {
+      EXPECT_EQ(ReadVersionString(dll.path, "080904B0", absent), "<missing>") << absent;
+    }
+  }
+}
+
+TEST(ShippedPrograms, CarryTheReleasesVersionAndCopyright) {
+  for (const ShippedProgram& program : kShippedPrograms) {
+    SCOPED_TRACE(program.name);
+    ExpectedVersion expected = kReleaseVersion;
+    expected.name = program.name;
+    expected.fileType = VFT_APP;
+    expected.description = program.description;
+    const std::string fileName = std::string(program.name) + ".exe";
+    expected.fileName = fileName.c_str();
+    ExpectVersionResource(program.path, expected);
+    EXPECT_EQ(ReadVersionString(program.path, "080904B0", "ProductName"), RELEASE_NAME);
+    EXPECT_EQ(ReadVersionString(program.path, "080904B0", "LegalCopyright"), Copyright());
+    EXPECT_EQ(ReadVersionString(program.path, "080904B0", "CompanyName"), "<missing>");
   }
 }
 

@@ -84,8 +84,11 @@ HRESULT WINAPI FakeSHGetSpecialFolderLocation(HWND owner, int folder, LPITEMIDLI
 
 LPITEMIDLIST WINAPI FakeSHBrowseForFolderA(LPBROWSEINFOA description) {
   const DWORD lastError = GetLastError();
+  APTTYPE apartment = APTTYPE_CURRENT;
+  APTTYPEQUALIFIER qualifier = APTTYPEQUALIFIER_NONE;
+  const HRESULT apartmentQuery = CoGetApartmentType(&apartment, &qualifier);
   g_world->trace.push_back("Dialog");
-  g_world->dialogs.push_back({lastError, description->hwndOwner, description->pidlRoot,
+  g_world->dialogs.push_back({lastError, apartmentQuery, apartment, description->hwndOwner, description->pidlRoot,
                               description->pszDisplayName != nullptr,
                               description->lpszTitle != nullptr ? description->lpszTitle : "<null>",
                               description->ulFlags, description->lpfn, description->lParam, description->iImage});

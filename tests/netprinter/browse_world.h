@@ -51,7 +51,9 @@ struct Notification {
 };
 
 struct BrowseCapture {
-  DWORD lastError;  // the thread's last-error code when the dialog was shown
+  DWORD lastError;         // the thread's last-error code when the dialog was shown
+  HRESULT apartmentQuery;  // CoGetApartmentType's answer on the dialog's thread
+  APTTYPE apartment;
   HWND owner;
   LPCITEMIDLIST root;
   bool displayNameGiven;

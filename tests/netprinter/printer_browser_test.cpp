@@ -215,3 +215,39 @@ TEST_F(BrowseTest, WithoutTheNetworkFolderTheDialogStartsAtTheTopAndTheNullRootI
   EXPECT_EQ(world_.dialogs[0].root, nullptr);
   EXPECT_EQ(world_.trace, (std::vector<std::string>{"Dialog", "MessageBox", "Free(null)", "Free(null)", "Release"}));
 }
+
+TEST_F(BrowseTest, ANullBufferIsRefusedBeforeTheDialog) {
+  const struct {
+    const char* name;
+    bool serverNameNull;
+    bool portNameNull;
+  } cases[] = {
+      /* 0 */ {"server name null", true, false},
+      /* 1 */ {"port name null", false, true},
+      /* 2 */ {"both null", true, true},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    // The user would choose a printer that opens: the buffers would be written.
+    world_ = World();
+    world_.chosen = ItemList(0);
+    world_.paths[ItemList(0)] = kPath;
+    world_.printers = {GoodPrinter()};
+    libraries().ClearLoads();
+    Output serverName("previous server");
+    Output portName("previous port");
+    const Output serverBefore = serverName;
+    const Output portBefore = portName;
+
+    EXPECT_EQ(lookForNetworkPrinters_(nullptr, row.serverNameNull ? nullptr : serverName.text,
+                                      row.portNameNull ? nullptr : portName.text),
+              TOLVANEK_DIALOG_NOT_SHOWN);
+    EXPECT_TRUE(serverName == serverBefore) << "server name: \"" << serverName.text << "\"";
+    EXPECT_TRUE(portName == portBefore) << "port name: \"" << portName.text << "\"";
+    EXPECT_TRUE(world_.dialogs.empty()) << "the dialog was shown";
+    EXPECT_TRUE(world_.messageBoxes.empty()) << "the failure box was shown";
+    EXPECT_TRUE(world_.folderIds.empty()) << "the Network folder was looked up";
+    EXPECT_EQ(world_.trace, std::vector<std::string>{});
+    EXPECT_TRUE(libraries().Loads().empty()) << "the spooler was loaded";
+  }
+}

@@ -10,6 +10,9 @@
 #include "meravint.h"
 #include "tolvanek.h"
 
+/* Callers written before -1 had more causes than the allocator keep its name. */
+typedef char AllocatorNameKept[TOLVANEK_ALLOCATOR_NOT_OBTAINED == TOLVANEK_DIALOG_NOT_SHOWN ? 1 : -1];
+
 int CallEveryExport(char* serverName, char* portName) {
 #ifdef WITH_WINDOWS_H
   HWND owner = GetDesktopWindow();
@@ -24,7 +27,7 @@ int CallEveryExport(char* serverName, char* portName) {
     case TOLVANEK_PRINTER_CHOSEN:
     case TOLVANEK_PRINTER_NOT_OPENED:
       return start("Printer,A:\\,A:\\,C:\\DRIVER");
-    case TOLVANEK_ALLOCATOR_NOT_OBTAINED:
+    case TOLVANEK_DIALOG_NOT_SHOWN:
     case TOLVANEK_NOTHING_CHOSEN:
     case TOLVANEK_INFORMATION_NOT_OBTAINED:
     default:

@@ -114,16 +114,16 @@ void ExpectVersionResource(const std::string& path, const ExpectedVersion& expec
   EXPECT_EQ(version.fixed.dwFileVersionLS, expected.versionLeastSignificant);
   EXPECT_EQ(version.fixed.dwProductVersionMS, expected.versionMostSignificant);
   EXPECT_EQ(version.fixed.dwProductVersionLS, expected.versionLeastSignificant);
-  EXPECT_EQ(version.fixed.dwFileType, static_cast<DWORD>(VFT_DLL));
+  EXPECT_EQ(version.fixed.dwFileType, expected.fileType);
   ASSERT_EQ(version.translations.size(), 1u);
   EXPECT_EQ(version.translations[0], static_cast<DWORD>(MAKELONG(0x0809, 1200)));
 
-  const std::string fileName = std::string(expected.name) + ".DLL";
+  const std::string fileName = expected.fileName != nullptr ? expected.fileName : std::string(expected.name) + ".DLL";
   const struct {
     const char* name;
     const char* expected;
   } strings[] = {
-      /* 0 */ {"FileDescription", expected.name},
+      /* 0 */ {"FileDescription", expected.description != nullptr ? expected.description : expected.name},
       /* 1 */ {"InternalName", expected.name},
       /* 2 */ {"OriginalFilename", fileName.c_str()},
       /* 3 */ {"FileVersion", expected.versionText},

@@ -37,13 +37,17 @@ struct VersionResource {
 VersionResource ReadVersionResource(const std::string& path);
 
 // The version block every deliverable carries: English (United Kingdom), Unicode
-// code page, a DLL, its name as FileDescription and InternalName, the name with
-// ".DLL" as OriginalFilename, and one version for file and product.
+// code page, its name as InternalName, and one version for file and product. A
+// DLL's name is its FileDescription too, and the name with ".DLL" its
+// OriginalFilename; a program says what it is and names its own file.
 struct ExpectedVersion {
-  const char* name;               // "MERAVINT"
-  DWORD versionMostSignificant;   // 0x00020000 for 2.0
-  DWORD versionLeastSignificant;  // 0x00000000 for .0.0
-  const char* versionText;        // "2, 0, 0, 0"
+  const char* name;                   // "MERAVINT"
+  DWORD versionMostSignificant;       // 0x00020000 for 2.0
+  DWORD versionLeastSignificant;      // 0x00000000 for .0.0
+  const char* versionText;            // "2, 0, 0, 0"
+  DWORD fileType = VFT_DLL;           // VFT_APP for a program
+  const char* description = nullptr;  // a program's FileDescription
+  const char* fileName = nullptr;     // a program's OriginalFilename
 };
 
 // Checks the block through GetFileVersionInfoA as a failing test would report it.

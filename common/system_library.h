@@ -1,6 +1,6 @@
-// The system DLLs the library calls into, taken from the system folder alone:
-// the installer's own folder and its current directory, the first places of the
-// standard search, may hold a planted copy.
+// System DLLs that are no KnownDLLs, taken from the system folder alone: the
+// calling program's own folder and its current directory, the first places of
+// the standard search, may hold a planted copy.
 #pragma once
 
 #include <windows.h>

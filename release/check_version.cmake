@@ -1,0 +1,22 @@
+# The release says which version it is: README.txt names it at the top, and
+# CHANGELOG.md has a section for it.
+#   cmake -DBUILD_DIR=<build> -DSTAGE=<folder> -DVERSION=<x.y.z> -P check_version.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/stage_release.cmake)
+set(faults "")
+file(STRINGS ${STAGE}/README.txt readme_lines LIMIT_COUNT 8)
+string(REGEX MATCH "Version ([^ ]+) " named "${readme_lines}")
+if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  list(APPEND faults "README.txt names version \"${CMAKE_MATCH_1}\" at its top, not ${VERSION}")
+endif()
+file(STRINGS ${STAGE}/CHANGELOG.md sections REGEX "^## ")
+string(REPLACE "." "\\." version_pattern "${VERSION}")
+list(FILTER sections INCLUDE REGEX "^## ${version_pattern}( |$)")
+if(NOT sections)
+  list(APPEND faults "CHANGELOG.md has no section \"## ${VERSION}\"")
+endif()
+if(faults)
+  list(JOIN faults "\n  " listed)
+  message(FATAL_ERROR "the release does not name its version ${VERSION}:\n  ${listed}")
+endif()
+message(STATUS "README.txt and CHANGELOG.md name version ${VERSION}")
