@@ -1,7 +1,5 @@
 #include "archive_shelf.h"
 
-#include "platform_text.h"
-
 namespace {
 
 // Windows opens a path in any letter case.
@@ -13,13 +11,6 @@ std::string ShelfKey(const std::string& path) {
   return key;
 }
 
-bool HasNonAscii(const std::uint8_t* bytes, std::size_t length) {
-  for (std::size_t i = 0; i < length; ++i) {
-    if (bytes[i] >= 0x80) return true;
-  }
-  return false;
-}
-
 void ReadNames(ShelvedArchive* shelved) {
   const std::uint8_t* bytes = shelved->directory.bytes.get();
   const auto size = static_cast<std::size_t>(shelved->directory.location.size);
@@ -27,19 +18,7 @@ void ReadNames(ShelvedArchive* shelved) {
   for (std::uint64_t entry = 0; entry < shelved->directory.location.entryCount; ++entry) {
     StoredName name;
     if (!ReadEntryName(bytes, size, at, &name, &at)) break;
-    shelved->names.names.push_back(name);
-  }
-  IndexNames(&shelved->names);
-  // Text in ASCII is composed already: only the others ask the platform.
-  for (std::size_t i = 0; i < shelved->names.names.size(); ++i) {
-    const ComparedName name = NameComparedBy(shelved->names.names[i]);
-    if (!name.utf8Form || !HasNonAscii(name.bytes, name.length)) continue;
-    const std::string text(reinterpret_cast<const char*>(name.bytes), name.length);
-    std::string composed;
-    if (!ComposedUtf8(text, &composed) || composed == text) continue;
-    const auto id = static_cast<std::uint32_t>(i);
-    const std::string& kept = shelved->composed[id] = composed;
-    shelved->composedIndex.Add(id, reinterpret_cast<const std::uint8_t*>(kept.data()), kept.size());
+    shelved->names.push_back(name);
   }
 }
 

@@ -1,28 +1,21 @@
 // Every archive the check reads, each read once for the whole check: its
-// directory, indexed for our unzip library's own lookup, and its names,
-// indexed for the checker's questions about members the localiser misses. A
-// check asks one archive about thousands of keys, and the medium does not
-// change while it is checked.
+// directory, indexed for our unzip library's own lookup, and its names. A check
+// asks one archive about thousands of keys, and the medium does not change
+// while it is checked.
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "archive_file.h"
 #include "member_lookup.h"
-#include "member_name_misses.h"
 
 struct ShelvedArchive {
   LookupResult read;  // kFound when the directory was read whole
   ArchiveDirectory directory;
-  IndexedNames names;  // point into the directory's bytes
-  // The names stored decomposed (a base letter, then its combining marks, as
-  // macOS stores names) in Unicode's composed form, by their place in names,
-  // and indexed.
-  std::map<std::uint32_t, std::string> composed;
-  MemberNameIndex composedIndex;
+  std::vector<StoredName> names;  // point into the directory's bytes
 };
 
 class ArchiveShelf {

@@ -3,23 +3,23 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "archive_shelf.h"
+#include "checker_paths.h"
 #include "command_lookup.h"
-#include "entry_findings.h"
 #include "file_presence.h"
 #include "key_ladder.h"
+#include "medium_findings.h"
 #include "member_check.h"
-#include "name_misses.h"
+#include "platform_text.h"
 #include "profile_text.h"
 #include "replaced_files.h"
-#include "result_words.h"
-#include "script_file_check.h"
+#include "script_bytes.h"
 #include "script_lists.h"
 #include "script_reads.h"
 #include "script_values.h"
+#include "section_findings.h"
 #include "shown_prompt.h"
 #include "text.h"
 #include "unzip_command_filling.h"
@@ -36,7 +36,8 @@ const char kWindowsStandIn[] = "C:\\WINDOWS";
 
 bool SameText(const std::string& a, const std::string& b) { return EqualsIgnoringCase(a.c_str(), b.c_str()); }
 
-std::string JoinedPath(const std::string& folder, const std::string& name) {
+// An archive's path as the localiser joins it; "" when it would not fit.
+std::string BoundedJoin(const std::string& folder, const std::string& name) {
   char path[kArchivePathCapacity];
   return JoinPath(path, folder.c_str(), name.c_str()) ? std::string(path) : std::string();
 }
@@ -91,30 +92,13 @@ std::vector<Language> LanguagesOf(const std::vector<std::string>& archivePaths, 
   for (const std::string& path : archivePaths) {
     const ShelvedArchive* archive = archives.Of(path);
     if (archive == nullptr) continue;
-    for (const StoredName& member : archive->names.names) AddLanguageOfMember(member, &codes);
+    for (const StoredName& member : archive->names) AddLanguageOfMember(member, &codes);
   }
   std::sort(codes.begin() + 1, codes.end());
   std::vector<Language> languages;
   for (const std::string& code : codes) languages.push_back({code, false});
   languages.push_back({StandInCode(codes), true});
   return languages;
-}
-
-std::string SkipReason(KeySkip skip) {
-  switch (skip) {
-    case KeySkip::kValueTooLong:
-      return "its value is longer than the localiser reads (" + std::to_string(kReadSizeCeiling) + " bytes)";
-    case KeySkip::kNoArchiveName:
-      return "it names no archive";
-    case KeySkip::kDestinationTooLong:
-      return "its destination folder would be longer than the localiser can build";
-    case KeySkip::kArchivePathTooLong:
-      return "its archive path would be longer than the localiser can build";
-    case KeySkip::kMemberPathTooLong:
-    case KeySkip::kNone:
-      break;
-  }
-  return "its member path would be longer than the localiser can build";
 }
 
 bool IsDecimalNumber(const std::string& text) {
@@ -144,7 +128,7 @@ const DiskFolder* DiskAskedFor(const CheckRequest& request, const char* label, c
 // answered OK by inserting the disk given for it, else Cancel.
 class MediumAnswers final : public AttemptAnswers {
  public:
-  MediumAnswers(const CheckRequest& request, ScriptValues& values, ArchiveShelf& archives, const std::string& section,
+  MediumAnswers(const CheckRequest& request, ValueReads& values, ArchiveShelf& archives, const std::string& section,
                 LanguageRun* run)
       : request_(request),
         values_(values),
@@ -155,9 +139,8 @@ class MediumAnswers final : public AttemptAnswers {
 
   // The ladder splits the value in place: a copy of the one read.
   bool ReadValue(const char* key, char** value, std::size_t* size) override {
-    const ScriptValue& read = values_.Of(section_, key);
-    value_.assign(read.text.begin(), read.text.end());
-    value_.push_back('\0');
+    const ValueRead& read = values_.Of(section_, key);
+    value_.assign(read.text.c_str(), read.text.c_str() + read.text.size() + 1);
     *value = value_.data();
     *size = value_.size();
     return read.whole;
@@ -209,13 +192,11 @@ class MediumAnswers final : public AttemptAnswers {
       case KeyEnd::kSkipped:
         current_.fate = KeyFate::kSkipped;
         current_.skip = outcome.skip;
-        current_.skipReason = SkipReason(outcome.skip);
         break;
       case KeyEnd::kAnswered:
         current_.fate = outcome.lastResult == kExtracted            ? KeyFate::kInstalled
                         : outcome.lastResult == kMemberNotInArchive ? KeyFate::kNotFound
                                                                     : KeyFate::kRefused;
-        if (current_.fate == KeyFate::kRefused) current_.refusal = ResultInWords(outcome.lastResult);
         break;
     }
     run_->keys.push_back(std::move(current_));
@@ -250,21 +231,18 @@ class MediumAnswers final : public AttemptAnswers {
   // The alternative archive lay in the archive folder and missed where the
   // main archive would have had the member: an outcome it changed.
   void NoteCopyPassedOver(const Attempt& attempt) {
-    const std::string mainArchive = JoinedPath(request_.archiveFolder, attempt.entry->archiveName);
-    if (mainArchive.empty() || !current_.copyPassedOver.empty()) return;
+    const std::string mainArchive = BoundedJoin(request_.archiveFolder, attempt.entry->archiveName);
+    if (mainArchive.empty() || !current_.passedOver.archive.empty()) return;
     const int answer = Answer(InDrive(mainArchive.c_str()), attempt.memberPath, attempt.destinationFolder, false);
     if (answer == kMemberNotInArchive || answer == kArchiveOutOfReach) return;
-    current_.copyPassedOver = std::string(attempt.entry->archiveName) + " " + attempt.memberPath;
+    current_.passedOver = {attempt.entry->archiveName, attempt.memberPath};
   }
 
   // The path of the archive in the folder of the disk in the drive: the run
   // names every archive in the archive folder, whose content the disk is.
   std::string InDrive(const char* archivePath) const {
-    const std::string path = archivePath;
-    std::string folder = request_.archiveFolder;
-    if (folder.empty() || folder.back() != '\\') folder += '\\';
-    if (path.compare(0, folder.size(), folder) != 0) return path;
-    return JoinedPath(drive_, path.substr(folder.size()));
+    const std::string name = PathInFolder(request_.archiveFolder, archivePath);
+    return name.empty() ? archivePath : BoundedJoin(drive_, name);
   }
 
   // Whether the folder the rule starts from is a real one of the request.
@@ -275,7 +253,7 @@ class MediumAnswers final : public AttemptAnswers {
   }
 
   const CheckRequest& request_;
-  ScriptValues& values_;
+  ValueReads& values_;
   ArchiveShelf& archives_;
   const std::string& section_;
   LanguageRun* run_;
@@ -285,104 +263,66 @@ class MediumAnswers final : public AttemptAnswers {
   char emptyText_[kEmptyTextCapacity] = "";
 };
 
-std::string CancelEnds(std::size_t unreached) {
-  if (unreached == 0) return "Cancel ends the run";
-  if (unreached == 1) return "Cancel ends the run and 1 later key is not installed";
-  return "Cancel ends the run and " + std::to_string(unreached) + " later keys are not installed";
+// What the installed files of the run would replace in the folders given.
+void NoteTargets(LanguageRun* run) {
+  for (KeyReport& key : run->keys) {
+    if (key.fate != KeyFate::kInstalled || key.destinationFolder.empty()) continue;
+    const DWORD attributes = GetFileAttributesA(InstalledFilePath(key).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+    key.target = (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? TargetFile::kReadOnlyFile : TargetFile::kFile;
+  }
 }
 
-std::string FileName(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
+std::string BytesOf(const std::uint8_t* bytes, std::size_t size) {
+  return size == 0 ? std::string() : std::string(reinterpret_cast<const char*>(bytes), size);
+}
 
-void AddRunFindings(const std::string& section, const LanguageRun& run, std::vector<Finding>* findings) {
-  std::size_t unreached = 0;
-  for (const KeyReport& key : run.keys) unreached += key.fate == KeyFate::kNotReached;
+// The names of every archive an attempt of the run missed in, listed once.
+void ListMissedArchives(const LanguageRun& run, ArchiveShelf& archives, std::vector<ArchiveListing>* listings,
+                        std::vector<std::string>* unreadable) {
   for (const KeyReport& key : run.keys) {
-    const auto add = [&](Grade grade, std::string reason) {
-      findings->push_back({grade, section, key.key, LanguageName(run), std::move(reason)});
-    };
-    if (!key.copyPassedOver.empty()) {
-      add(Grade::kWarning, "the alternative archive lies in the archive folder and serves the attempt in place of " +
-                               key.copyPassedOver + ", which is never installed");
-    }
-    switch (key.fate) {
-      case KeyFate::kNotFound:
-        add(Grade::kError, "not installed: in no language folder and not under the fall-back folder (" +
-                               std::to_string(key.attempts.size()) + " places tried)");
-        break;
-      case KeyFate::kRefused:
-        add(Grade::kError, "not installed: " + key.refusal);
-        break;
-      case KeyFate::kSkipped:
-        // An entry without archive name is told once, by the entry's own findings.
-        if (key.skip != KeySkip::kNoArchiveName) add(Grade::kError, "the entry is skipped: " + key.skipReason);
-        break;
-      case KeyFate::kDiskPrompt:
-        if (!key.diskWithoutArchive.empty()) {
-          add(Grade::kError, "the disk given for \"" + key.prompts.back().label + "\" (" + key.diskWithoutArchive +
-                                 ") does not hold " + FileName(key.archivePath) + ": the prompt \"" +
-                                 key.prompts.back().text + "\" comes back after OK, and only Cancel ends it; " +
-                                 CancelEnds(unreached));
-        } else {
-          add(Grade::kWarning, "needs another disk: " + FileName(key.archivePath) +
-                                   " is not in the archive folder, so the user is asked \"" + key.prompts.back().text +
-                                   "\"; " + CancelEnds(unreached));
-        }
-        break;
-      case KeyFate::kInstalled:
-      case KeyFate::kNotReached:
-        break;
+    for (const AttemptRecord& attempt : key.attempts) {
+      if (attempt.result != kMemberNotInArchive) continue;
+      const std::string& path = attempt.archiveRead;
+      const auto listed = [&](const ArchiveListing& listing) { return listing.path == path; };
+      if (std::any_of(listings->begin(), listings->end(), listed) ||
+          std::find(unreadable->begin(), unreadable->end(), path) != unreadable->end())
+        continue;
+      const ShelvedArchive* archive = archives.Of(path);
+      if (archive == nullptr || archive->read != LookupResult::kFound) {
+        unreadable->push_back(path);
+        continue;
+      }
+      ArchiveListing listing{path, {}};
+      for (const StoredName& name : archive->names) {
+        listing.names.push_back({name.flags, BytesOf(name.name, name.nameLength), BytesOf(name.extra, name.extraSize)});
+      }
+      listings->push_back(std::move(listing));
     }
   }
 }
 
-// The key as the profile functions find it, ASCII letter case aside.
-std::string FoldedKey(const std::string& key) {
-  std::string folded = key;
-  for (char& c : folded) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return folded;
-}
-
-void CheckSection(const CheckRequest& request, const std::string& scriptPath, std::size_t scriptSize,
-                  ScriptValues& values, ArchiveShelf& archives, const std::string& section,
-                  const std::vector<Language>& languages, MediumReport* report) {
+void CheckSection(const CheckRequest& request, const std::string& scriptPath, ValueReads& values,
+                  ArchiveShelf& archives, const std::string& section, const std::vector<Language>& languages,
+                  MediumReport* report) {
   SectionReport sectionReport{section, {}};
   ReadBuffer keyList;
   const std::size_t keyListLength = ReadKeyList(keyList, section.c_str(), scriptPath.c_str());
-  const std::vector<std::string> keys = NamesOf(keyList.text(), keyListLength);
-  if (keys.empty()) {
-    report->findings.push_back(
-        {Grade::kError, section, "", "", "the section is not in the script or has no keys: nothing is installed"});
-  }
-  for (const std::string& key : KeysPastCeiling(scriptPath, section, keyList, keys.size(), scriptSize)) {
-    report->findings.push_back({Grade::kError, section, key, "",
-                                "the key lies past the first " + std::to_string(kReadSizeCeiling) +
-                                    " bytes of the section's key names, all the localiser reads of them: its entry "
-                                    "is never read and its file never installed"});
-  }
-
-  std::unordered_map<std::string, std::size_t> appearances;
-  for (const std::string& key : keys) ++appearances[FoldedKey(key)];
+  sectionReport.keys = NamesOf(keyList.text(), keyListLength);
+  sectionReport.keysPastCeiling =
+      KeysPastCeiling(scriptPath, section, keyList, sectionReport.keys.size(), report->scriptBytes.size());
+  const std::vector<std::string>& keys = sectionReport.keys;
   std::unordered_set<std::string> seen;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const std::string folded = FoldedKey(keys[i]);
-    const std::size_t times = appearances[folded];
-    const bool first = seen.insert(folded).second;
-    if (times > 1 && first) {
-      report->findings.push_back({Grade::kWarning, section, keys[i], "",
-                                  "the key appears " + std::to_string(times) +
-                                      " times: only the first value is ever read, and the file is worked on " +
-                                      std::to_string(times) + " times"});
-    }
-    if (!first) continue;
-    const ScriptValue& value = values.Of(section, keys[i]);
-    if (value.whole) FindEntryProblems(section, keys[i], value.text, &report->findings);
+  for (const std::string& key : keys) {
+    if (!seen.insert(FoldedKey(key)).second) continue;
+    const ValueRead& read = values.Of(section, key);
+    sectionReport.values.push_back({key, read.text, read.whole});
   }
 
   const std::string installation = request.installationFolderGiven ? request.installationFolder : kInstallationStandIn;
   const std::string system = request.systemFolderGiven ? request.systemFolder : kSystemStandIn;
   const std::string windows = request.windowsFolderGiven ? request.windowsFolder : kWindowsStandIn;
+  std::vector<std::string> unreadable;
   for (const Language& language : languages) {
     LanguageRun run{language.code, {}, language.standIn};
     MediumAnswers answers(request, values, archives, section, &run);
@@ -394,17 +334,16 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, st
       unreached.key = keys[k];
       run.keys.push_back(std::move(unreached));
     }
-    AddRunFindings(section, run, &report->findings);
+    NoteTargets(&run);
+    ListMissedArchives(run, archives, &report->archives, &unreadable);
     sectionReport.runs.push_back(std::move(run));
   }
-  FindMemberNameMisses(sectionReport, archives, &report->findings);
-  FindReplacedFiles(sectionReport, &report->findings);
   report->sections.push_back(std::move(sectionReport));
 }
 
 // The archives the entries name, in the archive folder and in the folder of
 // every disk given.
-std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::string& scriptPath, ScriptValues& values,
+std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::string& scriptPath, ValueReads& values,
                                        const std::vector<std::string>& sections) {
   std::vector<std::string> folders{request.archiveFolder};
   for (const DiskFolder& disk : request.disks) folders.push_back(disk.folder);
@@ -418,7 +357,7 @@ std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::s
       const FileEntry entry = SplitFileEntry(value.data(), value.size());
       for (const char* name : {entry.archiveName, entry.alternativeArchiveName}) {
         for (const std::string& folder : folders) {
-          const std::string path = JoinedPath(folder, name);
+          const std::string path = BoundedJoin(folder, name);
           if (name[0] == '\0' || path.empty() || std::find(paths.begin(), paths.end(), path) != paths.end()) continue;
           paths.push_back(path);
         }
@@ -426,6 +365,21 @@ std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::s
     }
   }
   return paths;
+}
+
+// Every section's keys, values and runs, each value and archive read once.
+void GatherSections(const CheckRequest& request, const std::string& scriptPath, MediumReport* report) {
+  const std::vector<std::string> sections = request.sections.empty() ? SectionNames(scriptPath) : request.sections;
+  ValueReads values(scriptPath);
+  ArchiveShelf archives;
+  std::vector<Language> languages;
+  if (request.languages.empty()) {
+    languages = LanguagesOf(ArchivesNamed(request, scriptPath, values, sections), archives);
+  } else {
+    for (const std::string& code : request.languages) languages.push_back({code, false});
+  }
+  for (const std::string& section : sections)
+    CheckSection(request, scriptPath, values, archives, section, languages, report);
 }
 
 }  // namespace
@@ -440,8 +394,7 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
     *problem = std::string("no script: ") + scriptPath + " does not exist";
     return false;
   }
-  std::string scriptBytes;
-  if (!ReadScriptFile(scriptPath, &scriptBytes, problem)) return false;
+  if (!ReadScriptBytes(scriptPath, &report->scriptBytes, problem)) return false;
   if (!IsFolder(request.archiveFolder)) {
     *problem = "no archive folder: " + request.archiveFolder + " is not a folder";
     return false;
@@ -454,22 +407,9 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
   }
   report->scriptPath = scriptPath;
   report->archiveFolder = request.archiveFolder;
-  // Without its unzip library the localiser installs nothing: that is the one
-  // finding that matters.
-  report->unzipLibrary = CheckUnzipLibrary(request.scriptFolder, &report->findings);
-  if (!report->unzipLibrary.bound) return true;
-  FindScriptFileProblems(scriptBytes, &report->findings);
-  const std::vector<std::string> sections = request.sections.empty() ? SectionNames(scriptPath) : request.sections;
-  ScriptValues values(scriptPath);
-  ArchiveShelf archives;
-  std::vector<Language> languages;
-  if (request.languages.empty()) {
-    languages = LanguagesOf(ArchivesNamed(request, scriptPath, values, sections), archives);
-  } else {
-    for (const std::string& code : request.languages) languages.push_back({code, false});
-  }
-  for (const std::string& section : sections)
-    CheckSection(request, scriptPath, scriptBytes.size(), values, archives, section, languages, report);
-  MergeLanguages(&report->findings);
+  report->unzipLibrary = CheckUnzipLibrary(request.scriptFolder);
+  // Without its unzip library the localiser installs nothing: no section is walked.
+  if (IsBound(report->unzipLibrary)) GatherSections(request, scriptPath, report);
+  FindMediumProblems(report, PlatformConversions());
   return true;
 }

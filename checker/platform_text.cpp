@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "member_path_forms.h"
+
 namespace {
 
 bool Widen(UINT codePage, DWORD flags, const std::string& text, std::wstring* wide) {
@@ -94,3 +96,21 @@ bool ComposedUtf8(const std::string& utf8, std::string* composed) {
   *composed = Narrowed(CP_UTF8, form);
   return true;
 }
+
+namespace {
+
+bool PathFormsOf(const std::string& ansi, PathForms* forms) {
+  MemberPathForms converted;
+  if (!converted.Convert(ansi.c_str())) return false;
+  const WantedName& wanted = converted.wanted();
+  forms->ansi = ansi;
+  forms->hasUtf8 = wanted.utf8 != nullptr;
+  forms->hasOem = wanted.oem != nullptr;
+  forms->utf8 = forms->hasUtf8 ? wanted.utf8 : "";
+  forms->oem = forms->hasOem ? wanted.oem : "";
+  return true;
+}
+
+}  // namespace
+
+TextConversions PlatformConversions() { return {AnsiCodePageNumber(), AnsiOfUtf8, ComposedUtf8, PathFormsOf}; }

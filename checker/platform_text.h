@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "text_conversions.h"
+
 // The UTF-8 text as the profile functions hand a UTF-16 script to an ANSI
 // caller (best-fit and default characters where the code page lacks one); false
 // when that text does not convert back to the same characters.
@@ -22,3 +24,7 @@ unsigned AnsiCodePageNumber();
 // character that the ANSI code pages hold; false when it is no UTF-8 or the
 // platform cannot compose (Windows before Vista).
 bool ComposedUtf8(const std::string& utf8, std::string* composed);
+
+// The conversions above, the code page's number and our unzip library's path
+// forms, as the rules take them.
+TextConversions PlatformConversions();

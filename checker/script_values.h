@@ -7,17 +7,17 @@
 #include <string>
 #include <utility>
 
-struct ScriptValue {
+struct ValueRead {
   std::string text;
   bool whole;  // false when the localiser can't read it whole (past its ceiling)
 };
 
-class ScriptValues {
+class ValueReads {
  public:
-  explicit ScriptValues(std::string scriptPath) : scriptPath_(std::move(scriptPath)) {}
-  const ScriptValue& Of(const std::string& section, const std::string& key);
+  explicit ValueReads(std::string scriptPath) : scriptPath_(std::move(scriptPath)) {}
+  const ValueRead& Of(const std::string& section, const std::string& key);
 
  private:
   std::string scriptPath_;
-  std::map<std::pair<std::string, std::string>, ScriptValue> read_;
+  std::map<std::pair<std::string, std::string>, ValueRead> read_;
 };

@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "checker_paths.h"
 #include "file_presence.h"
 #include "system_library.h"
 #include "unzip_library.h"
@@ -63,10 +65,9 @@ void ReadVersionBlockWith(const VersionFunctions& version, const std::string& pa
   DWORD handle = 0;
   const DWORD size = version.infoSize(path.c_str(), &handle);
   std::vector<char> block(size);
-  if (size == 0 || !version.info(path.c_str(), 0, size, block.data())) {
-    library->notOurs = "it has no version block, which our DUNZIP32.DLL carries";
-    return;
-  }
+  const bool read = size != 0 && version.info(path.c_str(), 0, size, block.data());
+  library->versionBlock = read ? VersionBlock::kRead : VersionBlock::kNone;
+  if (!read) return;
   void* fixed = nullptr;
   UINT fixedLength = 0;
   if (version.query(block.data(), "\\", &fixed, &fixedLength) && fixedLength >= sizeof(VS_FIXEDFILEINFO)) {
@@ -82,10 +83,8 @@ void ReadVersionBlockWith(const VersionFunctions& version, const std::string& pa
   const std::string company = VersionString(version, block, tables, "CompanyName");
   library->ours = description == name && internalName == name &&
                   VersionString(version, block, tables, "OriginalFilename") == kUnzipLibraryName && company.empty();
-  if (library->ours) return;
-  library->notOurs = "its version block names " +
-                     (company.empty() ? std::string() : "the maker \"" + company + "\" and ") + "\"" +
-                     (description.empty() ? internalName : description) + "\", not ours";
+  library->maker = company;
+  library->name = description.empty() ? internalName : description;
 }
 
 void ReadVersionBlock(const std::string& path, UnzipLibraryReport* library) {
@@ -97,56 +96,27 @@ void ReadVersionBlock(const std::string& path, UnzipLibraryReport* library) {
   if (version.infoSize != nullptr && version.info != nullptr && version.query != nullptr) {
     ReadVersionBlockWith(version, path, library);
   } else {
-    library->notOurs = "its version block can't be read without the system's VERSION.DLL";
+    library->versionBlock = VersionBlock::kUnreadable;
   }
   if (versionLibrary != nullptr) FreeLibrary(versionLibrary);
 }
 
-std::string LoadErrorInWords(DWORD error) {
-  switch (error) {
-    case ERROR_BAD_EXE_FORMAT:
-      return "it is no 32-bit Windows DLL, or a damaged one";
-    case ERROR_MOD_NOT_FOUND:
-      return "a DLL it needs is missing";
-    case ERROR_PROC_NOT_FOUND:
-      return "a function it needs from another DLL is missing";
-    case ERROR_DLL_INIT_FAILED:
-      return "its start-up code refused to run";
-    default:
-      break;
-  }
-  return "the platform answers error " + std::to_string(error);
-}
-
 }  // namespace
 
-UnzipLibraryReport CheckUnzipLibrary(const std::string& scriptFolder, std::vector<Finding>* findings) {
+UnzipLibraryReport CheckUnzipLibrary(const std::string& scriptFolder) {
   UnzipLibraryReport library;
-  library.path = scriptFolder + (scriptFolder.empty() || scriptFolder.back() != '\\' ? "\\" : "") + kUnzipLibraryName;
+  library.path = JoinedPath(scriptFolder, kUnzipLibraryName);
   HMODULE module = nullptr;
   DunzipEntry entry = nullptr;
   LoadUnzipLibrary(scriptFolder.c_str(), &module, &entry);
-  library.bound = module != nullptr && entry != nullptr;
   const DWORD loadError = GetLastError();
-  std::string unbound;
   if (module == nullptr) {
-    unbound = FileExists(library.path.c_str()) ? "it cannot be loaded: " + LoadErrorInWords(loadError)
-                                               : "it is not in the script folder";
-  } else if (entry == nullptr) {
-    unbound = "it has no entry \"dunzip\"";
+    library.binding = FileExists(library.path.c_str()) ? LibraryBinding::kNotLoaded : LibraryBinding::kMissing;
+    library.loadError = loadError;
+  } else {
+    library.binding = entry == nullptr ? LibraryBinding::kWithoutEntry : LibraryBinding::kBound;
   }
   UnloadUnzipLibrary(&module, &entry);
-  if (!library.bound) {
-    findings->push_back({Grade::kError, "", "", "",
-                         "the unzip library " + library.path + " cannot be bound: " + unbound +
-                             "; StartLocaliser answers -1 and nothing of any section is installed"});
-    return library;
-  }
-  ReadVersionBlock(library.path, &library);
-  if (!library.ours) {
-    findings->push_back({Grade::kWarning, "", "", "",
-                         "the unzip library " + library.path + " is not ours: " + library.notOurs +
-                             "; the findings foresee our library's answers, which this one may not give"});
-  }
+  if (IsBound(library)) ReadVersionBlock(library.path, &library);
   return library;
 }

@@ -4,10 +4,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "medium_report.h"
 
-// Binds and frees the library; with findings when it can't be bound (the
-// localiser then answers -1) or is not ours (the predictions assume our lookup).
-UnzipLibraryReport CheckUnzipLibrary(const std::string& scriptFolder, std::vector<Finding>* findings);
+// Binds and frees the library: whether it binds, why not, and what its version
+// block says.
+UnzipLibraryReport CheckUnzipLibrary(const std::string& scriptFolder);

@@ -10,7 +10,9 @@ extern "C" {
 
 /* argumentString: "section,script folder,archive folder,installation folder".
    0 when the unzip library beside the script was bound and the section worked
-   through; -1 when it could not be bound or the arguments do not fit. */
+   through; -1 when it could not be bound, when the arguments are not four
+   fields that fit (a null pointer included), or at once, changing nothing, when
+   another call is still in progress: calls must not overlap. */
 int __cdecl StartLocaliser(const char* argumentString);
 /* StartLocaliser as GetProcAddress gives it to an installer that loads
    MERAVINT.DLL by name. */

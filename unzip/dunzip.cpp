@@ -5,6 +5,7 @@
 #include "dunzip32.h"
 #include "file_time.h"
 #include "member_data.h"
+#include "member_name.h"
 #include "output_file.h"
 
 static_assert(std::is_same_v<decltype(&dunzip), DunzipEntry>, "the entry the localiser calls");
@@ -24,5 +25,5 @@ extern "C" int __stdcall dunzip(UnzipCommand* command) {
   // A time that can't be represented leaves the time of extraction.
   FILETIME modified;
   if (FileTimeOf(member.entry.modified, &modified)) output.SetModificationTime(modified);
-  return output.PutInPlace(outputPath);
+  return output.PutInPlace(LastPathComponent(outputPath));
 }

@@ -1,9 +1,14 @@
 #include "output_file.h"
 
+#include <cwchar>
 #include <iterator>
 #include <utility>
 
+#include "file_move.h"
+#include "file_names.h"
 #include "heap_array.h"
+#include "stale_files.h"
+#include "temporary_name.h"
 #include "unzip_results.h"
 
 namespace {
@@ -12,21 +17,12 @@ constexpr wchar_t kLongPathPrefix[] = L"\\\\?\\";
 constexpr wchar_t kLongUncPrefix[] = L"\\\\?\\UNC\\";
 // The longest prefix LongFolderPath puts in front of a full path.
 constexpr int kLongestPrefixLength = static_cast<int>(std::size(kLongUncPrefix)) - 1;
-constexpr int kTemporaryNameLength = 14;
 constexpr int kNameAttempts = 64;
 
-// The code page the ANSI file functions read names in.
-UINT FileCodePage() { return AreFileApisANSI() ? CP_ACP : CP_OEMCP; }
-
-// The text as the ANSI file functions read it: in their code page, invalid
-// characters not refused. A DunzipResult: kExtracted, kOutOfMemory, or
-// kWriteFailed when the text has no such form.
-int WidenInFileCodePage(const char* text, HeapArray<wchar_t>* wide) {
-  const int length = MultiByteToWideChar(FileCodePage(), 0, text, -1, nullptr, 0);
-  if (length == 0) return kWriteFailed;
-  *wide = HeapArray<wchar_t>(static_cast<std::size_t>(length));
-  if (!*wide) return kOutOfMemory;
-  return MultiByteToWideChar(FileCodePage(), 0, text, -1, wide->get(), length) != 0 ? kExtracted : kWriteFailed;
+// A DunzipResult for a text the file functions read.
+int ResultOf(FileText converted) {
+  if (converted == FileText::kConverted) return kExtracted;
+  return converted == FileText::kOutOfMemory ? kOutOfMemory : kWriteFailed;
 }
 
 void Append(wchar_t* text, int* length, const wchar_t* tail) {
@@ -39,7 +35,7 @@ void Append(wchar_t* text, int* length, const wchar_t* tail) {
 // kWriteFailed when the folder has no full path.
 int LongFolderPath(const char* folder, HeapArray<wchar_t>* path, int* length) {
   HeapArray<wchar_t> wide;
-  if (const int result = WidenInFileCodePage(folder, &wide); result != kExtracted) return result;
+  if (const int result = ResultOf(WidenInFileCodePage(folder, &wide)); result != kExtracted) return result;
   const DWORD fullLength = GetFullPathNameW(wide.get(), 0, nullptr, nullptr);
   if (fullLength == 0) return kWriteFailed;
   HeapArray<wchar_t> full(fullLength);
@@ -70,14 +66,6 @@ int LongFolderPath(const char* folder, HeapArray<wchar_t>* path, int* length) {
   return kExtracted;
 }
 
-// "dz", the number in eight hex digits, ".tmp".
-void WriteTemporaryName(wchar_t* name, DWORD number) {
-  int length = 0;
-  Append(name, &length, L"dz");
-  for (int shift = 28; shift >= 0; shift -= 4) name[length++] = L"0123456789abcdef"[(number >> shift) & 0xF];
-  Append(name, &length, L".tmp");
-}
-
 }  // namespace
 
 OutputFile::~OutputFile() {
@@ -87,15 +75,17 @@ OutputFile::~OutputFile() {
 }
 
 int OutputFile::Create(const char* destinationFolder) {
-  int folderLength = 0;
   HeapArray<wchar_t> path;
-  if (const int result = LongFolderPath(destinationFolder, &path, &folderLength); result != kExtracted) return result;
-  // CREATE_NEW: no existing file is ever truncated; a taken name makes way for the next.
+  if (const int result = LongFolderPath(destinationFolder, &path, &folderLength_); result != kExtracted) return result;
+  RemoveStaleTemporaryFiles(path.get(), folderLength_);
+  // CREATE_NEW: no existing file is ever truncated; a taken name makes way for
+  // the next. Shared for reading only: a cleaner, which opens without sharing,
+  // passes over a file that is being written.
   DWORD seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
   for (int attempt = 0; attempt < kNameAttempts; ++attempt, seed = seed * 1103515245u + 12345u) {
-    WriteTemporaryName(path.get() + folderLength, seed);
-    handle_ =
-        FileHandle(CreateFileW(path.get(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    WriteTemporaryName(path.get() + folderLength_, seed);
+    handle_ = FileHandle(
+        CreateFileW(path.get(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (handle_.valid()) {
       temporaryPath_ = std::move(path);
       return kExtracted;
@@ -112,10 +102,21 @@ bool OutputFile::Write(const void* data, std::size_t length) {
 
 void OutputFile::SetModificationTime(const FILETIME& time) { SetFileTime(handle_.get(), nullptr, nullptr, &time); }
 
-int OutputFile::PutInPlace(const char* finalPath) {
-  if (!handle_.Close()) return kWriteFailed;
-  HeapArray<wchar_t> target;
-  if (const int result = WidenInFileCodePage(finalPath, &target); result != kExtracted) return result;
-  placed_ = MoveFileExW(temporaryPath_.get(), target.get(), MOVEFILE_REPLACE_EXISTING) != 0;
+int OutputFile::PutInPlace(const char* fileName) {
+  // Open until the move is done, so that a cleaner never takes the finished
+  // file for a killed run's; shared for deleting, which the move needs. The
+  // writer's handle is closed, since a late write error shows in its close.
+  const FileHandle held(CreateFileW(temporaryPath_.get(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!held.valid() || !handle_.Close()) return kWriteFailed;
+  HeapArray<wchar_t> name;
+  if (const int result = ResultOf(WidenInFileCodePage(fileName, &name)); result != kExtracted) return result;
+  const std::size_t nameLength = std::wcslen(name.get());
+  HeapArray<wchar_t> target(static_cast<std::size_t>(folderLength_) + nameLength + 1);
+  if (!target) return kOutOfMemory;
+  std::wmemcpy(target.get(), temporaryPath_.get(), static_cast<std::size_t>(folderLength_));
+  std::wmemcpy(target.get() + folderLength_, name.get(), nameLength + 1);
+  placed_ = MoveIntoPlace(temporaryPath_.get(), target.get());
   return placed_ ? kExtracted : kWriteFailed;
 }

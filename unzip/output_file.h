@@ -21,19 +21,23 @@ class OutputFile final : public MemberSink {
 
   // A DunzipResult: kExtracted when the temporary file is open, kWriteFailed
   // when no file can be created in the folder (a missing folder included).
+  // First removes what killed extractions left in the folder.
   int Create(const char* destinationFolder);
   bool Write(const void* data, std::size_t length) override;
   // After the last Write. Where the file system refuses the time, the file
   // keeps the time of its writing, as for a member without a time.
   void SetModificationTime(const FILETIME& time);
-  // Closes the file and moves it to finalPath, replacing a file there. A
-  // DunzipResult: kExtracted when the file is in place.
-  int PutInPlace(const char* finalPath);
+  // Closes the file and moves it to fileName in the folder it was created in,
+  // replacing a file there. A DunzipResult: kExtracted when the file is in place.
+  int PutInPlace(const char* fileName);
 
  private:
-  // In the long form ("\\?\"): the temporary name is longer than many a
-  // member's, and a final path that fits must not fail for it.
+  // The folder's full path and the temporary name behind it, in the long form
+  // ("\\?\"): the temporary name is longer than many a member's, and a final
+  // path that fits must not fail for it. The target is made from the same
+  // folder, so that both lie where the folder's full path says.
   HeapArray<wchar_t> temporaryPath_;
+  int folderLength_ = 0;
   FileHandle handle_;
   bool placed_ = false;
 };

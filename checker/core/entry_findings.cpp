@@ -34,16 +34,6 @@ int CountFields(const std::string& value) {
   return count;
 }
 
-// "A, B, C": the keywords of the destination table in its order.
-std::string KeywordList() {
-  std::string list;
-  for (std::size_t i = 0; i < kDestinationRuleCount; ++i) {
-    if (i > 0) list += ", ";
-    list += kDestinationRules[i].keyword;
-  }
-  return list;
-}
-
 }  // namespace
 
 std::string IntendedKeyword(const std::string& keyword) {
@@ -56,15 +46,14 @@ std::string IntendedKeyword(const std::string& keyword) {
 
 void FindEntryProblems(const std::string& section, const std::string& key, const std::string& value,
                        std::vector<Finding>* findings) {
-  const auto add = [&](Grade grade, std::string reason) {
-    findings->push_back({grade, section, key, "", std::move(reason)});
+  const auto add = [&](FindingCode code, std::vector<Fact> facts = {}) {
+    findings->push_back(MakeFinding(code, section, key, std::move(facts)));
   };
 
   const int fieldCount = CountFields(value);
-  if (fieldCount < 9) {
-    add(Grade::kWarning, std::to_string(fieldCount) + " fields instead of nine: the missing ones read as empty");
-  } else if (fieldCount > 9) {
-    add(Grade::kWarning, std::to_string(fieldCount) + " fields instead of nine: all after the ninth are ignored");
+  if (fieldCount != 9) {
+    add(fieldCount < 9 ? FindingCode::kTooFewFields : FindingCode::kTooManyFields,
+        {NumberFact(FactKey::kCount, fieldCount)});
   }
 
   std::vector<char> text(value.begin(), value.end());
@@ -74,45 +63,42 @@ void FindEntryProblems(const std::string& section, const std::string& key, const
 
   for (int i = 1; i < 9 && i < fieldCount; ++i) {
     if (IsBlank(fields[i][0])) {
-      add(Grade::kWarning, std::string("blank after the comma in front of ") + kFieldNames[i] + " \"" + fields[i] +
-                               "\": it belongs to the field");
+      add(FindingCode::kBlankAfterComma,
+          {TextFact(FactKey::kField, kFieldNames[i]), TextFact(FactKey::kWritten, fields[i])});
     }
   }
 
-  if (fields[0][0] == '\0') add(Grade::kError, "archiveName is empty: the entry names no archive");
+  if (fields[0][0] == '\0') add(FindingCode::kNoArchiveName);
 
   const std::string alternative = fields[1];
   if (alternative != "NULL" && EqualsIgnoringCase(WithoutBlanks(alternative).c_str(), "NULL")) {
-    add(Grade::kError, "alternativeArchiveName \"" + alternative +
-                           "\" is not NULL (letter case and blanks count there): after a miss the run looks for an "
-                           "archive of that name");
+    add(FindingCode::kNullMistyped, {TextFact(FactKey::kWritten, alternative)});
   }
 
   const std::string keyword = fields[4];
   if (FindDestinationRule(fields[4]) == nullptr) {
     const std::string intended = IntendedKeyword(keyword);
     if (!intended.empty()) {
-      add(Grade::kError, "destination keyword \"" + keyword + "\" is not " + intended +
-                             " (letter case and blanks count): the file goes where the previous entry's went");
+      add(FindingCode::kKeywordMistyped,
+          {TextFact(FactKey::kWritten, keyword), TextFact(FactKey::kIntended, intended)});
     } else {
-      add(Grade::kWarning, "destination keyword \"" + keyword + "\" is none of " + KeywordList() +
-                               ": the file goes where the previous entry's went");
+      add(FindingCode::kKeywordUnknown, {TextFact(FactKey::kWritten, keyword)});
     }
   }
 
   // Missing fields are told once, by the count above.
   for (const int i : {5, 7}) {
     if (i < fieldCount && !IsWholeNumber(fields[i])) {
-      add(Grade::kWarning, std::string(kFieldNames[i]) + " \"" + fields[i] + "\" is not a number: it counts as " +
-                               std::to_string(ParseDecimal(fields[i])));
+      add(FindingCode::kNotANumber, {TextFact(FactKey::kField, kFieldNames[i]), TextFact(FactKey::kWritten, fields[i]),
+                                     NumberFact(FactKey::kNumber, ParseDecimal(fields[i]))});
     }
   }
   for (const int i : {6, 8}) {
     const std::size_t length = std::string(fields[i]).size();
     if (length > kLongestPromptLabel) {
-      add(Grade::kWarning, std::string(kFieldNames[i]) + " has " + std::to_string(length) +
-                               " characters: the disk prompt is made for at most " +
-                               std::to_string(kLongestPromptLabel));
+      add(FindingCode::kLabelTooLong,
+          {TextFact(FactKey::kField, kFieldNames[i]), NumberFact(FactKey::kLength, static_cast<long long>(length)),
+           NumberFact(FactKey::kLimit, static_cast<long long>(kLongestPromptLabel))});
     }
   }
 }

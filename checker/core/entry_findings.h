@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "medium_report.h"
+#include "finding.h"
 
 // The longest label the disk prompt is made for.
 constexpr std::size_t kLongestPromptLabel = 225;

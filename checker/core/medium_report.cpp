@@ -2,9 +2,34 @@
 
 #include <initializer_list>
 
-std::string LanguageName(const LanguageRun& run) {
-  return run.standIn ? "any other language such as " + run.language : run.language;
+namespace {
+
+const char kStandInWords[] = "any other language such as ";
+
+}  // namespace
+
+std::string LanguageName(const LanguageRun& run) { return run.standIn ? kStandInWords + run.language : run.language; }
+
+std::string StandInCode(const MediumReport& report) {
+  for (const SectionReport& section : report.sections) {
+    for (const LanguageRun& run : section.runs) {
+      if (run.standIn) return run.language;
+    }
+  }
+  return "";
 }
+
+std::string LanguageName(const std::string& code, const std::string& standIn) {
+  return !standIn.empty() && code == standIn ? kStandInWords + code : code;
+}
+
+std::string LanguageList(const std::vector<std::string>& codes, const std::string& standIn) {
+  std::string list;
+  for (const std::string& code : codes) list += (list.empty() ? "" : ", ") + LanguageName(code, standIn);
+  return list;
+}
+
+bool IsBound(const UnzipLibraryReport& library) { return library.binding == LibraryBinding::kBound; }
 
 int ExitStatusOf(const MediumReport& report) {
   int status = kExitClean;
@@ -20,14 +45,14 @@ void RewriteTexts(MediumReport* report, std::string (*rewrite)(const std::string
     for (std::string* text : texts) *text = rewrite(*text);
   };
   apply({&report->scriptPath, &report->archiveFolder, &report->unzipLibrary.path, &report->unzipLibrary.version,
-         &report->unzipLibrary.notOurs});
+         &report->unzipLibrary.maker, &report->unzipLibrary.name});
   for (SectionReport& section : report->sections) {
     apply({&section.name});
     for (LanguageRun& run : section.runs) {
       apply({&run.language});
       for (KeyReport& key : run.keys) {
-        apply({&key.key, &key.archivePath, &key.memberPath, &key.keyword, &key.destinationFolder, &key.skipReason,
-               &key.refusal, &key.diskWithoutArchive, &key.copyPassedOver});
+        apply({&key.key, &key.archivePath, &key.memberPath, &key.keyword, &key.destinationFolder,
+               &key.diskWithoutArchive, &key.passedOver.archive, &key.passedOver.member});
         for (PromptRecord& prompt : key.prompts)
           apply({&prompt.label, &prompt.text, &prompt.caption, &prompt.diskFolder});
         for (AttemptRecord& attempt : key.attempts) {
@@ -36,25 +61,11 @@ void RewriteTexts(MediumReport* report, std::string (*rewrite)(const std::string
       }
     }
   }
-  for (Finding& finding : report->findings) apply({&finding.section, &finding.key, &finding.language, &finding.reason});
-}
-
-void MergeLanguages(std::vector<Finding>* findings) {
-  std::vector<Finding> merged;
-  for (Finding& finding : *findings) {
-    bool joined = false;
-    for (Finding& earlier : merged) {
-      if (earlier.grade == finding.grade && earlier.section == finding.section && earlier.key == finding.key &&
-          earlier.reason == finding.reason && !earlier.language.empty() && !finding.language.empty()) {
-        // A key written twice is worked on twice: one finding per language.
-        const std::string listed = ", " + earlier.language + ", ";
-        if (listed.find(", " + finding.language + ", ") == std::string::npos)
-          earlier.language += ", " + finding.language;
-        joined = true;
-        break;
-      }
+  for (Finding& finding : report->findings) {
+    apply({&finding.section, &finding.key});
+    for (std::string& language : finding.languages) language = rewrite(language);
+    for (Fact& fact : finding.facts) {
+      if (!fact.isNumber) fact.text = rewrite(fact.text);
     }
-    if (!joined) merged.push_back(std::move(finding));
   }
-  *findings = std::move(merged);
 }

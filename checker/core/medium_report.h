@@ -1,22 +1,17 @@
-// What the medium checker finds: for every section, language and key the
-// outcome the localiser will have, and the findings graded error or warning.
-// Pure C++, no Windows header.
+// The medium checker's model of a medium: the facts gathered (the script's
+// bytes, keys and values, the archives' names, the unzip library), for every
+// section, language and key the outcome the localiser will have, and the
+// findings the rules make of them. Pure C++, no Windows header.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "finding.h"
 #include "key_ladder.h"
-
-enum class Grade { kWarning, kError };
-
-struct Finding {
-  Grade grade;
-  std::string section;   // empty for the whole script
-  std::string key;       // empty for the whole section
-  std::string language;  // empty where the language does not matter
-  std::string reason;
-};
+#include "member_name_index.h"
 
 // One call of the unzip library as the localiser will make it, with the answer
 // foreseen for it.
@@ -49,26 +44,34 @@ struct PromptRecord {
   std::string diskFolder;
 };
 
+enum class TargetFile { kAbsent, kFile, kReadOnlyFile };
+
+struct PassedOverCopy {
+  std::string archive;  // the main archive's name
+  std::string member;
+};
+
 struct KeyReport {
   std::string key;
   KeyFate fate = KeyFate::kNotReached;
   FileSource source = FileSource::kLanguageCopy;  // where an installed file comes from
   std::string archivePath;                        // of the last attempt
   std::string memberPath;
-  std::string keyword;            // the keyword whose folder the file goes to
-  std::string destinationFolder;  // empty unless that folder was given
-  int result = 0;                 // of the last attempt
-  KeySkip skip = KeySkip::kNone;  // kSkipped: why
-  std::string skipReason;
-  std::string refusal;                // kRefused: what the unzip library's answer means
+  std::string keyword;                // the keyword whose folder the file goes to
+  std::string destinationFolder;      // empty unless that folder was given
+  int result = 0;                     // of the last attempt
+  KeySkip skip = KeySkip::kNone;      // kSkipped: why
   std::vector<PromptRecord> prompts;  // in order; with kDiskPrompt the last was answered Cancel
   // kDiskPrompt: the folder of the disk given for the prompt, already in the
   // drive and without the archive; empty when no disk was given for it.
   std::string diskWithoutArchive;
-  // "ARCHIVE MEMBER": the copy of the main archive that the alternative archive,
-  // lying in the archive folder, served an attempt in place of; empty for none.
-  std::string copyPassedOver;
+  // The copy of the main archive that the alternative archive, lying in the
+  // archive folder, served an attempt in place of; empty for none.
+  PassedOverCopy passedOver;
   std::vector<AttemptRecord> attempts;
+  // kInstalled into a folder given: what the folder already holds under the
+  // file's name (InstalledFilePath).
+  TargetFile target = TargetFile::kAbsent;
 };
 
 struct LanguageRun {
@@ -82,18 +85,60 @@ struct LanguageRun {
 // The run's language as findings and reports name it.
 std::string LanguageName(const LanguageRun& run);
 
+enum class LibraryBinding { kBound, kMissing, kNotLoaded, kWithoutEntry };
+
+// kUnreadable: the system's VERSION.DLL, which reads version blocks, is missing.
+enum class VersionBlock { kNone, kRead, kUnreadable };
+
 // The unzip library beside the script, bound as the localiser binds it.
 struct UnzipLibraryReport {
   std::string path;
-  bool bound = false;   // loaded, with its entry "dunzip"
-  std::string version;  // the file version of its version resource; empty without one
-  bool ours = false;    // its version block is the one our DUNZIP32.DLL carries
-  std::string notOurs;  // why not, when bound
+  LibraryBinding binding = LibraryBinding::kMissing;  // kBound: loaded, with its entry "dunzip"
+  std::string version;                                // the file version of its version resource; empty without one
+  bool ours = false;                                  // its version block is the one our DUNZIP32.DLL carries
+  unsigned loadError = 0;                             // kNotLoaded: the platform's error
+  VersionBlock versionBlock = VersionBlock::kNone;
+  std::string maker;  // the maker its version block names, if any
+  std::string name;   // the name its version block gives it
+};
+
+bool IsBound(const UnzipLibraryReport& library);
+
+// A key of the section with the value the localiser reads for it.
+struct ScriptValue {
+  std::string key;
+  std::string value;
+  bool whole;  // false: longer than the localiser reads
 };
 
 struct SectionReport {
   std::string name;
   std::vector<LanguageRun> runs;
+  // The keys as the localiser lists them, and the value of each distinct one.
+  std::vector<std::string> keys = {};
+  std::vector<ScriptValue> values = {};
+  // The keys the script holds past the part of the key list the localiser reads.
+  std::vector<std::string> keysPastCeiling = {};
+};
+
+// A name an archive's directory holds, as stored.
+struct ListedName {
+  std::uint16_t flags;
+  std::string name;
+  std::string extra;
+};
+
+// The names of an archive that an attempt missed in, as the check read it.
+struct ArchiveListing {
+  std::string path;
+  std::vector<ListedName> names;
+  // The names by their place, indexed by the bytes each is compared by, whole
+  // and behind each of its folder levels, and by the composed form of those
+  // stored decomposed (IndexListing): the rules ask about thousands of keys.
+  MemberNameIndex whole = {};
+  MemberNameIndex tails = {};
+  MemberNameIndex composed = {};
+  std::map<std::uint32_t, std::string> composedNames = {};
 };
 
 struct MediumReport {
@@ -102,7 +147,16 @@ struct MediumReport {
   UnzipLibraryReport unzipLibrary;  // when it is not bound, no section is walked
   std::vector<SectionReport> sections;
   std::vector<Finding> findings;
+  std::string scriptBytes = {};               // the script file as read
+  std::vector<ArchiveListing> archives = {};  // those read: every archive an attempt missed in
 };
+
+// The stand-in language's code in the report's runs; "" when there is none.
+std::string StandInCode(const MediumReport& report);
+// "any other language such as FRA" for the stand-in's code, else the code.
+std::string LanguageName(const std::string& code, const std::string& standIn);
+// "eng, DEU, any other language such as FRA"
+std::string LanguageList(const std::vector<std::string>& codes, const std::string& standIn);
 
 // The checker's exit statuses, for build pipelines to gate on.
 constexpr int kExitClean = 0;        // no findings
@@ -113,10 +167,7 @@ constexpr int kExitCouldNotRun = 3;  // a wrong command line, no script or no ar
 // kExitClean, kExitWarnings or kExitErrors for the report's findings.
 int ExitStatusOf(const MediumReport& report);
 
-// Every text of the report rewritten by the function: the reports in Unicode
-// convert the medium's texts, held in the ANSI code page, with it.
+// Every text the reports show rewritten by the function: the reports in
+// Unicode convert the medium's texts, held in the ANSI code page, with it. The
+// facts only the rules read (the script's bytes, values, listings) stay.
 void RewriteTexts(MediumReport* report, std::string (*rewrite)(const std::string& text));
-
-// Findings that say the same of one key in several languages become one, with
-// the languages listed.
-void MergeLanguages(std::vector<Finding>* findings);

@@ -1,5 +1,107 @@
 #include "member_name_misses.h"
 
+#include <algorithm>
+
+#include "checker_paths.h"
+#include "unzip_results.h"
+#include "utf8_text.h"
+
+namespace {
+
+StoredName StoredOf(const ListedName& listed) {
+  return {listed.flags, reinterpret_cast<const std::uint8_t*>(listed.name.data()), listed.name.size(),
+          reinterpret_cast<const std::uint8_t*>(listed.extra.data()), listed.extra.size()};
+}
+
+// The first length bytes of the name as the report shows them, in the ANSI
+// code page.
+std::string Shown(const StoredName& stored, std::size_t length, const TextConversions& conversions) {
+  const ComparedName name = NameComparedBy(stored);
+  const std::string text(reinterpret_cast<const char*>(name.bytes), length);
+  if (!name.utf8Form) return text;
+  std::string ansi;
+  conversions.fromUtf8(text, &ansi);
+  return ansi;
+}
+
+std::string Shown(const StoredName& stored, const TextConversions& conversions) {
+  return Shown(stored, NameComparedBy(stored).length, conversions);
+}
+
+// The members' folder levels in front of what the ladder asks for, told once an
+// archive and level.
+void FindFolderLevel(const std::string& section, const AttemptRecord& attempt, const ArchiveListing& archive,
+                     const WantedName& wanted, const TextConversions& conversions, std::vector<std::string>* told,
+                     std::vector<Finding>* findings) {
+  for (const std::uint32_t id : archive.tails.Candidates(wanted)) {
+    const StoredName stored = StoredOf(archive.names[id]);
+    const std::size_t inFront = FoldersInFront(stored, wanted);
+    if (inFront == 0) continue;
+    const std::string level = Shown(stored, inFront, conversions);
+    const std::string archiveName = LastComponent(attempt.archivePath);
+    if (std::find(told->begin(), told->end(), archiveName + "|" + level) != told->end()) return;
+    told->push_back(archiveName + "|" + level);
+    findings->push_back(MakeFinding(
+        FindingCode::kFolderLevelTooMany, section, "",
+        {TextFact(FactKey::kArchive, archiveName), TextFact(FactKey::kStoredName, Shown(stored, conversions)),
+         TextFact(FactKey::kMember, attempt.memberPath), TextFact(FactKey::kFolderLevel, level)}));
+    return;
+  }
+}
+
+// A member the entry means when its member path, read from a script saved as
+// UTF-8, is taken as UTF-8; true when one was told.
+bool FindEncodingMiss(const std::string& section, const KeyReport& key, const std::string& language,
+                      const AttemptRecord& attempt, const ArchiveListing& archive, const TextConversions& conversions,
+                      std::vector<Finding>* findings) {
+  if (!IsMultiByteUtf8(reinterpret_cast<const std::uint8_t*>(attempt.memberPath.data()), attempt.memberPath.size()))
+    return false;
+  std::string meantPath;
+  const bool inAnsi = conversions.fromUtf8(attempt.memberPath, &meantPath);
+  PathForms meantForms;
+  WantedName meant{nullptr, attempt.memberPath.c_str(), nullptr};
+  if (inAnsi && conversions.pathForms(meantPath, &meantForms)) meant = meantForms.Wanted();
+  for (const std::uint32_t id : archive.whole.Candidates(meant)) {
+    const StoredName stored = StoredOf(archive.names[id]);
+    if (!StoredNameMatches(stored, meant)) continue;
+    std::vector<Fact> facts{TextFact(FactKey::kArchive, LastComponent(attempt.archivePath)),
+                            TextFact(FactKey::kStoredName, Shown(stored, conversions)),
+                            TextFact(FactKey::kMember, attempt.memberPath)};
+    if (!inAnsi) facts.push_back(NumberFact(FactKey::kCodePage, conversions.codePage));
+    // Even where a later attempt installs a file, it is not the copy the entry means.
+    findings->push_back(MakeFinding(inAnsi ? FindingCode::kMemberSavedAsUtf8 : FindingCode::kMemberBeyondCodePage,
+                                    section, key.key, std::move(facts), {language}));
+    return true;
+  }
+  return false;
+}
+
+// A member whose name is stored decomposed (a base letter, then its combining
+// marks), as macOS stores names: composed, it is the path asked for, but no
+// path in the ANSI code page matches it as stored. True when one was told.
+bool FindDecomposedName(const std::string& section, const KeyReport& key, const std::string& language,
+                        const AttemptRecord& attempt, const ArchiveListing& archive, const WantedName& wanted,
+                        const TextConversions& conversions, std::vector<Finding>* findings) {
+  // Only the path's UTF-8 form is compared with a name in UTF-8.
+  for (const std::uint32_t id : archive.composed.Candidates({nullptr, wanted.utf8, nullptr})) {
+    const std::string& composed = archive.composedNames.at(id);
+    const StoredName composedName{kFlagUtf8Name, reinterpret_cast<const std::uint8_t*>(composed.data()),
+                                  composed.size(), nullptr, 0};
+    if (!StoredNameMatches(composedName, wanted)) continue;
+    std::string shown;
+    conversions.fromUtf8(composed, &shown);
+    findings->push_back(
+        MakeFinding(FindingCode::kMemberDecomposed, section, key.key,
+                    {TextFact(FactKey::kArchive, LastComponent(attempt.archivePath)),
+                     TextFact(FactKey::kStoredName, shown), TextFact(FactKey::kMember, attempt.memberPath)},
+                    {language}));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::size_t FoldersInFront(const StoredName& stored, const WantedName& wanted) {
   const ComparedName name = NameComparedBy(stored);
   for (std::size_t at = 1; at < name.length; ++at) {
@@ -12,24 +114,45 @@ std::size_t FoldersInFront(const StoredName& stored, const WantedName& wanted) {
   return 0;
 }
 
-void IndexNames(IndexedNames* names) {
-  for (std::size_t i = 0; i < names->names.size(); ++i) {
-    const ComparedName name = NameComparedBy(names->names[i]);
-    names->whole.Add(static_cast<std::uint32_t>(i), name.bytes, name.length);
-    names->tails.AddTails(static_cast<std::uint32_t>(i), name.bytes, name.length);
+void IndexListing(ArchiveListing* listing, const TextConversions& conversions) {
+  listing->whole = listing->tails = listing->composed = MemberNameIndex();
+  listing->composedNames.clear();
+  for (std::size_t i = 0; i < listing->names.size(); ++i) {
+    const auto id = static_cast<std::uint32_t>(i);
+    const ComparedName name = NameComparedBy(StoredOf(listing->names[i]));
+    listing->whole.Add(id, name.bytes, name.length);
+    listing->tails.AddTails(id, name.bytes, name.length);
+    // Text in ASCII is composed already: only the others ask the platform.
+    if (!name.utf8Form || !IsMultiByteUtf8(name.bytes, name.length)) continue;
+    const std::string text(reinterpret_cast<const char*>(name.bytes), name.length);
+    std::string composed;
+    if (!conversions.composedUtf8(text, &composed) || composed == text) continue;
+    const std::string& kept = listing->composedNames[id] = composed;
+    listing->composed.Add(id, reinterpret_cast<const std::uint8_t*>(kept.data()), kept.size());
   }
 }
 
-std::size_t FirstMatching(const IndexedNames& names, const WantedName& wanted) {
-  for (const std::uint32_t id : names.whole.Candidates(wanted)) {
-    if (StoredNameMatches(names.names[id], wanted)) return id;
+void FindMemberNameMisses(const SectionReport& section, const std::vector<ArchiveListing>& archives,
+                          const TextConversions& conversions, std::vector<Finding>* findings) {
+  std::vector<std::string> levelsTold;
+  for (const LanguageRun& run : section.runs) {
+    for (const KeyReport& key : run.keys) {
+      bool encodingTold = false;
+      for (const AttemptRecord& attempt : key.attempts) {
+        if (attempt.result != kMemberNotInArchive) continue;
+        const auto listing = std::find_if(archives.begin(), archives.end(), [&](const ArchiveListing& listed) {
+          return listed.path == attempt.archiveRead;
+        });
+        PathForms forms;
+        if (listing == archives.end() || !conversions.pathForms(attempt.memberPath, &forms)) continue;
+        const WantedName wanted = forms.Wanted();
+        FindFolderLevel(section.name, attempt, *listing, wanted, conversions, &levelsTold, findings);
+        // The first miss of a key tells the cure; the later ones repeat it.
+        encodingTold =
+            encodingTold ||
+            FindEncodingMiss(section.name, key, run.language, attempt, *listing, conversions, findings) ||
+            FindDecomposedName(section.name, key, run.language, attempt, *listing, wanted, conversions, findings);
+      }
+    }
   }
-  return names.names.size();
-}
-
-std::size_t FirstWithFoldersInFront(const IndexedNames& names, const WantedName& wanted) {
-  for (const std::uint32_t id : names.tails.Candidates(wanted)) {
-    if (FoldersInFront(names.names[id], wanted) != 0) return id;
-  }
-  return names.names.size();
 }

@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include "checker_paths.h"
 #include "control_characters.h"
+#include "finding_words.h"
+#include "result_words.h"
 
 namespace {
 
@@ -36,13 +39,10 @@ const char* FateName(KeyFate fate) {
   return "not reached";
 }
 
-const char* GradeName(Grade grade) { return grade == Grade::kError ? "error" : "warning"; }
-
 // The archive path as the medium's author knows it: its name in the archive folder.
 std::string ArchiveName(const MediumReport& report, const std::string& archivePath) {
-  std::string folder = report.archiveFolder;
-  if (folder.empty() || folder.back() != '\\') folder += '\\';
-  return archivePath.compare(0, folder.size(), folder) == 0 ? archivePath.substr(folder.size()) : archivePath;
+  const std::string name = PathInFolder(report.archiveFolder, archivePath);
+  return name.empty() ? archivePath : name;
 }
 
 std::string Places(const MediumReport& report, const KeyReport& key) {
@@ -72,7 +72,7 @@ std::string DisksInserted(const KeyReport& key) {
 }  // namespace
 
 std::string UnzipLibraryLine(const UnzipLibraryReport& library) {
-  if (!library.bound) return "unzip library " + library.path + ": not bound";
+  if (!IsBound(library)) return "unzip library " + library.path + ": not bound";
   const std::string version = library.version.empty() ? "no version" : "version " + library.version;
   return "unzip library " + library.path + ", " + version + (library.ours ? ", ours" : ", not ours");
 }
@@ -85,10 +85,10 @@ std::string OutcomeText(const MediumReport& report, const KeyReport& key, const 
     case KeyFate::kNotFound:
       return "not installed: in none of " + Places(report, key) + DisksInserted(key);
     case KeyFate::kRefused:
-      return "not installed: " + key.refusal + " (result " + std::to_string(key.result) + ") for " +
+      return "not installed: " + ResultInWords(key.result) + " (result " + std::to_string(key.result) + ") for " +
              ArchiveName(report, key.archivePath) + " " + key.memberPath + DisksInserted(key);
     case KeyFate::kSkipped:
-      return "not installed: skipped, " + key.skipReason;
+      return "not installed: skipped, " + SkipWords(key.skip);
     case KeyFate::kDiskPrompt:
       return "not installed: " + ArchiveName(report, key.archivePath) + " is not in the archive folder, prompt \"" +
              key.prompts.back().text + "\"; Cancel ends the run here" + DisksInserted(key);
@@ -129,6 +129,22 @@ std::string JsonText(const std::string& text) {
 
 std::string JsonTextOrNull(const std::string& text) { return text.empty() ? "null" : JsonText(text); }
 
+std::string FindingJson(const Finding& finding) {
+  std::string json = std::string("{\"code\": ") + JsonText(DefinitionOf(finding.code).id) +
+                     ", \"grade\": " + JsonText(GradeName(finding.grade)) +
+                     ", \"section\": " + JsonTextOrNull(finding.section) + ", \"key\": " + JsonTextOrNull(finding.key) +
+                     ", \"languages\": [";
+  for (std::size_t l = 0; l < finding.languages.size(); ++l)
+    json += std::string(l == 0 ? "" : ", ") + JsonText(finding.languages[l]);
+  json += "], \"line\": " + (finding.line == 0 ? std::string("null") : std::to_string(finding.line)) + ", \"facts\": {";
+  for (std::size_t i = 0; i < finding.facts.size(); ++i) {
+    const Fact& fact = finding.facts[i];
+    json += std::string(i == 0 ? "" : ", ") + JsonText(FactKeyName(fact.key)) + ": " +
+            (fact.isNumber ? std::to_string(fact.number) : JsonText(fact.text));
+  }
+  return json + "}, \"message\": " + JsonText(FindingMessage(finding)) + "}";
+}
+
 struct Totals {
   std::size_t languages = 0;
   std::size_t entries = 0;
@@ -165,6 +181,21 @@ std::string SummaryLine(const MediumReport& report) {
          ", " + Counted(totals.warnings, "warning", "warnings");
 }
 
+std::string FindingLine(const std::string& scriptPath, const std::string& standIn, const Finding& finding) {
+  std::string line = scriptPath;
+  if (finding.line != 0) line += ":" + std::to_string(finding.line);
+  line += std::string(": ") + GradeName(finding.grade) + ": ";
+  // A finding of the medium as a whole names no section.
+  if (!finding.section.empty()) line += "[" + finding.section + "] ";
+  if (!finding.key.empty()) line += finding.key + " ";
+  if (!finding.languages.empty()) line += "(" + LanguageList(finding.languages, standIn) + ") ";
+  if (!finding.section.empty() || !finding.key.empty() || !finding.languages.empty()) {
+    line.back() = ':';
+    line += ' ';
+  }
+  return line + FindingMessage(finding) + " [" + DefinitionOf(finding.code).id + "]";
+}
+
 std::string FormatReportText(const MediumReport& medium) {
   // The medium's texts go to a terminal.
   MediumReport report = medium;
@@ -185,24 +216,19 @@ std::string FormatReportText(const MediumReport& medium) {
       if (run.keys.empty()) text += "  (no keys)\n";
     }
   }
-  if (!report.findings.empty()) text += "\nfindings\n";
-  for (const Finding& finding : report.findings) {
-    text += std::string("  ") + GradeName(finding.grade);
-    // A finding of the script as a whole names no section.
-    if (!finding.section.empty()) text += " [" + finding.section + "]";
-    if (!finding.key.empty()) text += " " + finding.key;
-    if (!finding.language.empty()) text += " (" + finding.language + ")";
-    text += ": " + finding.reason + "\n";
-  }
+  if (!report.findings.empty()) text += "\n";
+  const std::string standIn = StandInCode(report);
+  for (const Finding& finding : report.findings) text += FindingLine(report.scriptPath, standIn, finding) + "\n";
   return text + "\n" + SummaryLine(report) + "\n";
 }
 
 std::string FormatReportJson(const MediumReport& report) {
   const UnzipLibraryReport& library = report.unzipLibrary;
   std::string json =
-      "{\n  \"script\": " + JsonText(report.scriptPath) + ",\n  \"archiveFolder\": " + JsonText(report.archiveFolder) +
+      std::string("{\n  \"schemaVersion\": ") + JsonText(kReportSchemaVersion) +
+      ",\n  \"script\": " + JsonText(report.scriptPath) + ",\n  \"archiveFolder\": " + JsonText(report.archiveFolder) +
       ",\n  \"unzipLibrary\": {\"path\": " + JsonText(library.path) +
-      ", \"bound\": " + (library.bound ? "true" : "false") + ", \"version\": " + JsonTextOrNull(library.version) +
+      ", \"bound\": " + (IsBound(library) ? "true" : "false") + ", \"version\": " + JsonTextOrNull(library.version) +
       ", \"ours\": " + (library.ours ? "true" : "false") + "},\n  \"sections\": [";
   for (std::size_t s = 0; s < report.sections.size(); ++s) {
     const SectionReport& section = report.sections[s];
@@ -221,8 +247,8 @@ std::string FormatReportJson(const MediumReport& report) {
                 ", \"destinationKeyword\": " + JsonText(key.keyword) +
                 ", \"destinationFolder\": " + JsonTextOrNull(key.destinationFolder);
         if (!key.attempts.empty()) json += ", \"result\": " + std::to_string(key.result);
-        if (key.fate == KeyFate::kRefused) json += ", \"refusal\": " + JsonText(key.refusal);
-        if (key.fate == KeyFate::kSkipped) json += ", \"skipped\": " + JsonText(key.skipReason);
+        if (key.fate == KeyFate::kRefused) json += ", \"refusal\": " + JsonText(ResultInWords(key.result));
+        if (key.fate == KeyFate::kSkipped) json += ", \"skipped\": " + JsonText(SkipWords(key.skip));
         json += ", \"prompts\": [";
         for (std::size_t p = 0; p < key.prompts.size(); ++p) {
           const PromptRecord& prompt = key.prompts[p];
@@ -247,10 +273,7 @@ std::string FormatReportJson(const MediumReport& report) {
   }
   json += "\n  ],\n  \"findings\": [";
   for (std::size_t f = 0; f < report.findings.size(); ++f) {
-    const Finding& finding = report.findings[f];
-    json += std::string(f == 0 ? "" : ",") + "\n    {\"grade\": " + JsonText(GradeName(finding.grade)) +
-            ", \"section\": " + JsonTextOrNull(finding.section) + ", \"key\": " + JsonTextOrNull(finding.key) +
-            ", \"language\": " + JsonTextOrNull(finding.language) + ", \"reason\": " + JsonText(finding.reason) + "}";
+    json += std::string(f == 0 ? "" : ",") + "\n    " + FindingJson(report.findings[f]);
   }
   const Totals totals = TotalsOf(report);
   json += "\n  ],\n  \"summary\": {\"sections\": " + std::to_string(report.sections.size()) +

@@ -8,8 +8,16 @@
 
 #include "medium_report.h"
 
+// The JSON report's schema; its first number changes with every change a
+// reader of the last one would misread.
+constexpr char kReportSchemaVersion[] = "2.0";
+
 std::string FormatReportText(const MediumReport& report);
 std::string FormatReportJson(const MediumReport& report);
+
+// "PATH:LINE: error: [SECTION] KEY (LANGUAGES): MESSAGE [MC123]", the form
+// compilers write, which editors and build logs link to the line.
+std::string FindingLine(const std::string& scriptPath, const std::string& standIn, const Finding& finding);
 
 // What the localiser does with one key, in the text report's words; cancelledAt
 // names the key at whose disk prompt the run ended, for the keys after it.

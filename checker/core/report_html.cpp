@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "finding_words.h"
 #include "report_format.h"
 #include "text.h"
 
@@ -95,18 +96,6 @@ const std::vector<KeyReport>* RowsOf(const SectionReport& section) {
   return section.runs.empty() ? nullptr : &section.runs.front().keys;
 }
 
-std::vector<std::string> ListedLanguages(const std::string& languages) {
-  std::vector<std::string> listed;
-  std::size_t at = 0;
-  while (at < languages.size()) {
-    const std::size_t comma = languages.find(", ", at);
-    const std::size_t end = comma == std::string::npos ? languages.size() : comma;
-    listed.push_back(languages.substr(at, end - at));
-    at = end + 2;
-  }
-  return listed;
-}
-
 // A finding as the page shows it: its number, and the place it concerns as
 // links to the section, rows or cells.
 struct PlacedFinding {
@@ -122,7 +111,7 @@ struct Placement {
 
 std::string Link(const std::string& id, const std::string& html) { return "<a href=\"#" + id + "\">" + html + "</a>"; }
 
-std::string PlaceOf(const MediumReport& report, const Finding& finding, std::size_t number,
+std::string PlaceOf(const MediumReport& report, const std::string& standIn, const Finding& finding, std::size_t number,
                     std::map<std::string, std::vector<std::size_t>>* numbersAt) {
   // A finding of the script as a whole names no section.
   const std::string sectionText = finding.section.empty() ? "the script" : "[" + HtmlText(finding.section) + "]";
@@ -130,7 +119,7 @@ std::string PlaceOf(const MediumReport& report, const Finding& finding, std::siz
   while (s < report.sections.size() && report.sections[s].name != finding.section) ++s;
   if (s == report.sections.size()) {
     return sectionText + (finding.key.empty() ? "" : " " + HtmlText(finding.key)) +
-           (finding.language.empty() ? "" : " (" + HtmlText(finding.language) + ")");
+           (finding.languages.empty() ? "" : " (" + HtmlText(LanguageList(finding.languages, standIn)) + ")");
   }
   const SectionReport& section = report.sections[s];
   std::string place = Link(SectionId(s), sectionText);
@@ -146,22 +135,23 @@ std::string PlaceOf(const MediumReport& report, const Finding& finding, std::siz
     }
   }
   place += " " + (rows.empty() ? HtmlText(finding.key) : Link(RowId(s, rows.front()), HtmlText(finding.key)));
-  if (finding.language.empty()) {
+  if (finding.languages.empty()) {
     for (const std::size_t k : rows) (*numbersAt)[RowId(s, k)].push_back(number);
     return place;
   }
   std::string languages;
   std::size_t linked = 0;
-  const std::vector<std::string> listed = ListedLanguages(finding.language);
+  const std::vector<std::string>& listed = finding.languages;
   for (const std::string& language : listed) {
     std::size_t l = 0;
-    while (l < section.runs.size() && LanguageName(section.runs[l]) != language) ++l;
+    while (l < section.runs.size() && section.runs[l].language != language) ++l;
     if (!languages.empty()) languages += ", ";
+    const std::string name = HtmlText(LanguageName(language, standIn));
     if (l == section.runs.size() || rows.empty()) {
-      languages += HtmlText(language);
+      languages += name;
       continue;
     }
-    languages += Link(CellId(s, rows.front(), l), HtmlText(language));
+    languages += Link(CellId(s, rows.front(), l), name);
     for (const std::size_t k : rows) (*numbersAt)[CellId(s, k, l)].push_back(number);
     ++linked;
   }
@@ -174,11 +164,12 @@ std::string PlaceOf(const MediumReport& report, const Finding& finding, std::siz
 
 Placement PlaceFindings(const MediumReport& report) {
   Placement placement;
+  const std::string standIn = StandInCode(report);
   for (const Grade grade : {Grade::kError, Grade::kWarning}) {
     for (const Finding& finding : report.findings) {
       if (finding.grade != grade) continue;
       const std::size_t number = placement.findings.size() + 1;
-      placement.findings.push_back({number, &finding, PlaceOf(report, finding, number, &placement.numbersAt)});
+      placement.findings.push_back({number, &finding, PlaceOf(report, standIn, finding, number, &placement.numbersAt)});
     }
   }
   return placement;
@@ -250,6 +241,7 @@ std::string StyleSheet() {
       ":target{outline:3px solid #000;outline-offset:-3px}"
       ".findings li{margin:3px 0}.findings li:target{outline-offset:2px}"
       ".grade-error{color:#A33A00}.grade-warning{color:#8A5A00}"
+      ".findings .code,.findings .line{font-family:'DejaVu Sans Mono',Consolas,monospace;font-size:12px;color:#555}"
       "@media print{body{margin:0;font-size:11px}.matrix{overflow:visible;max-height:none;border:none}"
       ".matrix thead th,.matrix th.key{position:static}@page{size:A4 landscape;margin:12mm}}";
   for (const OutcomeLook& look : kLooks) {
@@ -391,8 +383,11 @@ std::string FindingsHtml(const Placement& placement) {
             std::to_string(at - first) + ")</h3>\n<ol start=\"" + std::to_string(first + 1) + "\">\n";
     for (std::size_t i = first; i < at; ++i) {
       const PlacedFinding& placed = placement.findings[i];
+      const Finding& finding = *placed.finding;
       html += "<li class=\"finding\" id=\"" + FindingId(placed.number) + "\"><span class=\"grade-" + name + "\">" +
-              name + "</span> " + placed.place + ": " + HtmlText(placed.finding->reason) + "</li>\n";
+              name + "</span> <span class=\"code\">" + DefinitionOf(finding.code).id + "</span> " +
+              (finding.line == 0 ? "" : "<span class=\"line\">line " + std::to_string(finding.line) + "</span> ") +
+              placed.place + ": " + HtmlText(FindingMessage(finding)) + "</li>\n";
     }
     html += "</ol>\n";
   }

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "medium_report.h"
+#include "finding.h"
+#include "text_conversions.h"
 
 enum class ScriptEncoding {
   kAnsi,             // no mark, and no text that only UTF-8 explains
@@ -20,15 +21,7 @@ enum class ScriptEncoding {
 
 ScriptEncoding EncodingOf(const std::string& bytes);
 
-// The platform's ANSI code page: its number, and UTF-8 text converted into it
-// as the profile functions convert a UTF-16 script; false when the text does
-// not come back the same (a character the code page lacks).
-struct AnsiCodePage {
-  unsigned number;
-  bool (*fromUtf8)(const std::string& utf8, std::string* ansi);
-};
-
 // The findings the script's bytes show: a mark Windows does not recognise,
 // names saved as UTF-8 that the localiser reads in the ANSI code page, names of
 // a UTF-16 script the code page cannot hold.
-void FindEncodingProblems(const std::string& bytes, const AnsiCodePage& codePage, std::vector<Finding>* findings);
+void FindEncodingProblems(const std::string& bytes, const TextConversions& conversions, std::vector<Finding>* findings);

@@ -1,10 +1,16 @@
 #include "arguments.h"
 
+#include <algorithm>
+
 #include "text.h"
 
 bool SplitArguments(const char* argumentString, Arguments& arguments) {
+  if (argumentString == nullptr) return false;
   char copy[kFieldCapacity];
   if (!CopyText(copy, argumentString)) return false;
+  // Fewer than four fields is the caller's mistake, which a run with the missing
+  // ones empty would answer with 0 as if all had gone well.
+  if (std::count(copy, copy + BoundedLength(copy, sizeof copy), ',') < 3) return false;
   const char* fields[4];
   SplitFields(copy, sizeof copy, fields, 4);
   // Every field is part of the copy, so each fits its own buffer of the same size.

@@ -12,9 +12,9 @@ struct Arguments {
   char installationFolder[kFieldCapacity];
 };
 
-// Splits the argument string into its four fields; missing fields are empty and
-// whatever follows a fourth comma is ignored. False, with nothing written, when
-// the string is longer than 255 characters.
+// Splits the argument string into its four fields; empty fields stay empty and
+// whatever follows a fourth comma is ignored. False, with nothing written, for a
+// null pointer, fewer than four fields or more than 255 characters.
 bool SplitArguments(const char* argumentString, Arguments& arguments);
 
 // Drive numbers count from the character before 'A': A is drive 1.

@@ -106,7 +106,7 @@ class DifferentialTest : public ::testing::Test {
     ASSERT_TRUE(CheckMedium(request, &report, &problem)) << problem;
     // Without its unzip library the localiser refuses the run; with another
     // maker's the checker foretells only what ours would answer.
-    if (!report.unzipLibrary.bound) {
+    if (!IsBound(report.unzipLibrary)) {
       EXPECT_EQ(localiser_.Run("Printer", mediumFolders.script, mediumFolders.archives, folders), -1);
       EXPECT_TRUE(localiser_.calls().empty());
       return;

@@ -11,6 +11,7 @@
 #include "built_files.h"
 #include "checker_program.h"
 #include "files.h"
+#include "finding_words.h"
 #include "host_command.h"
 #include "medium_check.h"
 #include "report_format.h"
@@ -20,15 +21,16 @@
 
 namespace {
 
-const char* GradeName(Grade grade) { return grade == Grade::kError ? "error" : "warning"; }
-
-std::string Describe(const Finding& finding) {
-  return std::string(GradeName(finding.grade)) + " " + finding.key + " (" + finding.language + "): " + finding.reason;
+std::string Describe(const MediumReport& report, const Finding& finding) {
+  return std::string(DefinitionOf(finding.code).id) + " " + GradeName(finding.grade) + " line " +
+         std::to_string(finding.line) + " " + finding.key + " (" +
+         LanguageList(finding.languages, StandInCode(report)) + "): " + FindingMessage(finding);
 }
 
-bool Matches(const Finding& finding, const ExpectedFinding& expected) {
-  return finding.grade == expected.grade && finding.key == expected.key && finding.language == expected.language &&
-         finding.reason.find(expected.reason) != std::string::npos;
+bool Matches(const MediumReport& report, const Finding& finding, const ExpectedFinding& expected) {
+  return finding.code == expected.code && finding.grade == expected.grade && finding.line == expected.line &&
+         finding.key == expected.key && LanguageList(finding.languages, StandInCode(report)) == expected.languages &&
+         FindingMessage(finding).find(expected.message) != std::string::npos;
 }
 
 // The three destination folders of the request, made with the files already in them.
@@ -70,26 +72,31 @@ TEST(CheckerFindingsTest, EachSampleMediumGivesItsFindingsAndExitStatus) {
     for (const Finding& finding : report.findings) {
       bool expected = false;
       for (std::size_t i = 0; i < sample.findings.size(); ++i) {
-        if (!expectedSeen[i] && Matches(finding, sample.findings[i])) expected = expectedSeen[i] = true;
+        if (!expectedSeen[i] && Matches(report, finding, sample.findings[i])) expected = expectedSeen[i] = true;
       }
-      EXPECT_TRUE(expected) << "unexpected finding: " << Describe(finding);
+      EXPECT_TRUE(expected) << "unexpected finding: " << Describe(report, finding);
     }
     for (std::size_t i = 0; i < sample.findings.size(); ++i) {
-      EXPECT_TRUE(expectedSeen[i]) << "missing finding: " << GradeName(sample.findings[i].grade) << " "
-                                   << sample.findings[i].key << " (" << sample.findings[i].language
-                                   << "): " << sample.findings[i].reason;
+      const ExpectedFinding& missing = sample.findings[i];
+      EXPECT_TRUE(expectedSeen[i]) << "missing finding: " << DefinitionOf(missing.code).id << " "
+                                   << GradeName(missing.grade) << " line " << missing.line << " " << missing.key << " ("
+                                   << missing.languages << "): " << missing.message;
     }
     EXPECT_EQ(ExitStatusOf(report), sample.exitStatus);
 
+    // Each finding a line of its own in the form compilers write.
     const std::string text = FormatReportText(report);
     for (const Finding& finding : report.findings) {
-      std::string head = GradeName(finding.grade);
-      if (!finding.section.empty()) head += " [Printer]";
-      if (!finding.key.empty()) head += " " + finding.key;
-      EXPECT_NE(text.find(head + (finding.language.empty() ? ": " : " (")), std::string::npos)
-          << Describe(finding) << "\n"
-          << text;
-      EXPECT_NE(text.find(finding.reason), std::string::npos) << Describe(finding);
+      std::string place;
+      if (!finding.section.empty()) place += "[Printer] ";
+      if (!finding.key.empty()) place += finding.key + " ";
+      if (!finding.languages.empty()) place += "(" + LanguageList(finding.languages, StandInCode(report)) + ") ";
+      if (!place.empty()) place.back() = ':';
+      const std::string line = "\n" + report.scriptPath +
+                               (finding.line == 0 ? "" : ":" + std::to_string(finding.line)) + ": " +
+                               GradeName(finding.grade) + ": " + place + (place.empty() ? "" : " ") +
+                               FindingMessage(finding) + " [" + DefinitionOf(finding.code).id + "]\n";
+      EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
   }
 }
@@ -196,10 +203,18 @@ TEST(CheckerCommandLineTest, ReportsFindingsOfTheWholeScriptWithoutASection) {
 
   const CheckerOutput text = RunChecker(root, media);
   EXPECT_EQ(text.exitStatus, 2u) << text.out << text.err;
-  EXPECT_NE(text.out.find("\n  error: the script is saved as UTF-16 big-endian"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("\n" + folders.script + "\\MERAVINT.INI: error: the script is saved as UTF-16 big-endian"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("and nothing is installed; save the script in the target's ANSI code page, or as UTF-16 "
+                          "LE with its mark [MC102]\r\n"),
+            std::string::npos)
+      << text.out;
   const CheckerOutput json = RunChecker(root, media + " --json");
   EXPECT_EQ(json.exitStatus, 2u) << json.err;
-  EXPECT_NE(json.out.find("{\"grade\": \"error\", \"section\": null, \"key\": null, \"language\": null, \"reason\": "
+  EXPECT_EQ(json.out.rfind("{\r\n  \"schemaVersion\": \"2.0\",\r\n", 0), 0u) << json.out;
+  EXPECT_NE(json.out.find("{\"code\": \"MC102\", \"grade\": \"error\", \"section\": null, \"key\": null, "
+                          "\"languages\": [], \"line\": null, \"facts\": {\"codePage\": 1252}, \"message\": "
                           "\"the script is saved as UTF-16 big-endian"),
             std::string::npos)
       << json.out;
@@ -339,9 +354,10 @@ TEST(CheckerFindingsTest, NamesTheKeysPastTheCeilingOfTheKeyList) {
   ASSERT_TRUE(CheckMedium(request, &report, &problem)) << problem;
   std::vector<std::string> named;
   for (const Finding& finding : report.findings) {
-    if (finding.reason.find("lies past the first 1048576 bytes of the section's key names") == std::string::npos)
-      continue;
+    if (finding.code != FindingCode::kKeyPastReadCeiling) continue;
     EXPECT_EQ(finding.grade, Grade::kError);
+    EXPECT_NE(FindingMessage(finding).find("lies past the first 1048576 bytes of the section's key names"),
+              std::string::npos);
     EXPECT_EQ(finding.section, "Printer");
     named.push_back(finding.key);
   }

@@ -16,6 +16,7 @@
 #include "built_files.h"
 #include "checker_program.h"
 #include "files.h"
+#include "finding_words.h"
 #include "host_command.h"
 #include "medium_check.h"
 #include "page_reader.h"
@@ -298,13 +299,15 @@ TEST(CheckerPageTest, EverySampleMediumsPageShowsEveryKeyLanguageAndFinding) {
     for (const PageElement& element : page.elements) shown += element.tag == "li" && element.HasClass("finding");
     EXPECT_EQ(shown, report.findings.size());
     for (const Finding& finding : report.findings) {
-      SCOPED_TRACE(finding.key + ": " + finding.reason);
+      const std::string message = FindingMessage(finding);
+      SCOPED_TRACE(finding.key + ": " + message);
       const std::string place = finding.section.empty() ? "the script" : "[" + finding.section + "]";
       const PageElement* item = nullptr;
       for (const PageElement& element : page.elements) {
         if (element.tag == "li" && element.HasClass("finding") &&
             element.text.find(PageText(place + (finding.key.empty() ? "" : " " + finding.key))) != std::string::npos &&
-            element.text.find(PageText(finding.reason)) != std::string::npos)
+            element.text.find(PageText(message)) != std::string::npos &&
+            element.text.find(DefinitionOf(finding.code).id) != std::string::npos)
           item = &element;
       }
       ASSERT_NE(item, nullptr);
@@ -317,12 +320,12 @@ TEST(CheckerPageTest, EverySampleMediumsPageShowsEveryKeyLanguageAndFinding) {
         if (section.name != finding.section) continue;
         if (finding.key.empty()) marked.push_back("s" + std::to_string(s));
         for (std::size_t l = 0; l < section.runs.size(); ++l) {
-          const std::string listed = ", " + finding.language + ", ";
           for (std::size_t k = 0; k < section.runs[l].keys.size(); ++k) {
             if (finding.key.empty() || section.runs[l].keys[k].key != finding.key) continue;
             const std::string row = "s" + std::to_string(s) + "k" + std::to_string(k);
-            if (finding.language.empty() && l == 0) marked.push_back(row);
-            if (listed.find(", " + LanguageName(section.runs[l]) + ", ") != std::string::npos)
+            if (finding.languages.empty() && l == 0) marked.push_back(row);
+            if (std::find(finding.languages.begin(), finding.languages.end(), section.runs[l].language) !=
+                finding.languages.end())
               marked.push_back(row + "l" + std::to_string(l));
           }
         }

@@ -9,10 +9,12 @@
 #include "medium_report.h"
 
 struct ExpectedFinding {
+  FindingCode code;
   Grade grade;
+  std::size_t line;  // in the script; 0 for none
   std::string key;
-  std::string language;  // as merged: "eng, DEU"
-  std::string reason;    // a part of the reason
+  std::string languages;  // as the reports list them: "eng, DEU"
+  std::string message;    // a part of the message
 };
 
 // A file already in a destination folder before the check.

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "checker_text_stand_ins.h"
 #include "command_line.h"
 #include "control_characters.h"
+#include "finding_words.h"
 #include "member_name_misses.h"
 #include "report_format.h"
 #include "report_html.h"
@@ -18,45 +20,16 @@
 
 namespace {
 
-// Code page 1252 where it agrees with Latin-1, enough for these scripts: every
-// code point below 256 is its own byte, any other one becomes '?'.
-bool Latin1OfUtf8(const std::string& utf8, std::string* ansi) {
-  ansi->clear();
-  bool same = true;
-  for (std::size_t at = 0; at < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[at]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    std::uint32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (std::size_t i = 1; i < length; ++i) code = code << 6 | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
-    same = same && code < 0x100;
-    ansi->push_back(code < 0x100 ? static_cast<char>(code) : '?');
-    at += length;
-  }
-  return same;
-}
+const TextConversions kLatin1 = Latin1Conversions();
 
-const AnsiCodePage kLatin1{1252, Latin1OfUtf8};
-
-std::string Utf16LittleEndian(const std::u16string& text) {
-  std::string bytes = "\xFF\xFE";
-  for (const char16_t unit : text) {
-    bytes.push_back(static_cast<char>(unit & 0xFF));
-    bytes.push_back(static_cast<char>(unit >> 8));
-  }
-  return bytes;
-}
-
-// Each byte the character of its code, as UTF-8: a stand-in for the ANSI code
-// page's conversion.
-std::string Utf8OfLatin1(const std::string& text) {
-  std::string utf8;
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code >= 0x80) utf8.push_back(static_cast<char>(0xC0 | (code >> 6)));
-    utf8.push_back(static_cast<char>(code >= 0x80 ? 0x80 | (code & 0x3F) : code));
-  }
-  return utf8;
-}
+// A finding as a row of a table: the words as a part of its message.
+struct ExpectedFinding {
+  FindingCode code;
+  std::string section;
+  std::string key;
+  std::size_t line;
+  std::string message;
+};
 
 // Whether every byte of the text is part of a well-formed UTF-8 sequence.
 bool IsUtf8(const std::string& text) {
@@ -140,14 +113,14 @@ TEST(CheckerScriptEncodingTest, FindsWhatWindowsMakesOfTheBytes) {
   const struct {
     const char* name;
     std::string bytes;
-    std::vector<Finding> findings;  // reasons as parts
+    std::vector<ExpectedFinding> findings;
   } cases[] = {
       /* 0 */ {"code page 1252: as meant", std::string("[Printer]\r\n") + kOverviewAnsi + "=A.ZIP,NULL\r\n", {}},
       /* 1 */
       {"UTF-8 key",
        std::string("[Printer]\r\n; ") + kOverviewUtf8 + " in a comment counts for nothing\r\n" + kOverviewUtf8 +
            " = A.ZIP,NULL\r\nREADME.TXT=A.ZIP,NULL\r\n",
-       {{Grade::kWarning, "Printer", kOverviewUtf8, "",
+       {{FindingCode::kSavedAsUtf8, "Printer", kOverviewUtf8, 3,
          std::string("the script is saved as UTF-8, but the localiser reads it in the ANSI code page (1252): the "
                      "file \"") +
              kOverviewAnsi + "\" is looked for and installed as \"" + kOverviewUtf8 +
@@ -156,17 +129,17 @@ TEST(CheckerScriptEncodingTest, FindsWhatWindowsMakesOfTheBytes) {
       {"UTF-8 section name and value",
        "[Dr\xC3\xA9"
        "ck]\r\nA.TXT=A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disque \xC3\xA9t\xC3\xA9\r\n",
-       {{Grade::kWarning,
+       {{FindingCode::kSavedAsUtf8,
          "Dr\xC3\xA9"
          "ck",
-         "", "",
+         "", 1,
          "the section name \"Dr\xE9"
          "ck\" reads \"Dr\xC3\xA9"
          "ck\""},
-        {Grade::kWarning,
+        {FindingCode::kSavedAsUtf8,
          "Dr\xC3\xA9"
          "ck",
-         "A.TXT", "",
+         "A.TXT", 2,
          "the value \"A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disque \xE9t\xE9\" reads \"A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,"
          "Disque \xC3\xA9t\xC3\xA9\""}}},
       /* 3 */
@@ -176,49 +149,49 @@ TEST(CheckerScriptEncodingTest, FindsWhatWindowsMakesOfTheBytes) {
       /* 4 */
       {"UTF-8 mark in front of the first section",
        "\xEF\xBB\xBF[Printer]\r\nA.TXT=A.ZIP\r\n",
-       {{Grade::kError, "Printer", "", "",
+       {{FindingCode::kUtf8MarkBeforeSection, "Printer", "", 1,
          "the first line reads \"\xEF\xBB\xBF[Printer]\", so the section Printer is never found and nothing of it is "
          "installed"}}},
       /* 5 */
       {"UTF-8 mark in front of blanks and the first section",
        "\xEF\xBB\xBF  [Printer]  \nA.TXT=A.ZIP\n",
-       {{Grade::kError, "Printer", "", "", "the first line reads \"\xEF\xBB\xBF  [Printer]  \""}}},
+       {{FindingCode::kUtf8MarkBeforeSection, "Printer", "", 1, "the first line reads \"\xEF\xBB\xBF  [Printer]  \""}}},
       /* 6 */
       {"UTF-8 mark in front of a comment",
        "\xEF\xBB\xBF; files\r\n[Printer]\r\n",
-       {{Grade::kWarning, "", "", "", "the first line reads \"\xEF\xBB\xBF; files\" (harmless"}}},
+       {{FindingCode::kUtf8MarkBeforeOther, "", "", 1, "the first line reads \"\xEF\xBB\xBF; files\" (harmless"}}},
       /* 7 */
       {"UTF-8 mark and a UTF-8 key",
        std::string("\xEF\xBB\xBF[Printer]\r\n") + kOverviewUtf8 + "=A.ZIP\r\n",
-       {{Grade::kError, "Printer", "", "", "the section Printer is never found"},
-        {Grade::kWarning, "Printer", kOverviewUtf8, "", "is looked for and installed as"}}},
+       {{FindingCode::kUtf8MarkBeforeSection, "Printer", "", 1, "the section Printer is never found"},
+        {FindingCode::kSavedAsUtf8, "Printer", kOverviewUtf8, 2, "is looked for and installed as"}}},
       /* 8 */
       {"UTF-16 LE within the code page", Utf16LittleEndian(u"[Printer]\r\n\u00DCbersicht.txt=A.ZIP\r\n"), {}},
       /* 9 */
       {"UTF-16 LE key beyond the code page",
        Utf16LittleEndian(u"[Printer]\r\n\u6587\u66F8.txt=A.ZIP\r\nREADME.TXT=A.ZIP\r\n"),
-       {{Grade::kWarning, "Printer", "??.txt", "",
+       {{FindingCode::kKeyBeyondCodePage, "Printer", "??.txt", 2,
          "the ANSI code page (1252) lacks characters of the key, which the localiser reads as \"??.txt\": asked for "
          "by that name, the script gives no value"}}},
       /* 10 */
       {"UTF-16 LE value and section beyond the code page",
        Utf16LittleEndian(u"[\u0141\u00F3d\u017A]\r\nA.TXT=A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,\u0141\u00F3d\u017A\r\n"),
-       {{Grade::kWarning,
+       {{FindingCode::kSectionBeyondCodePage,
          "?\xF3"
          "d?",
-         "", "",
+         "", 1,
          "of the section name, which the localiser reads as \"?\xF3"
          "d?\""},
-        {Grade::kWarning,
+        {FindingCode::kValueBeyondCodePage,
          "?\xF3"
          "d?",
-         "A.TXT", "",
+         "A.TXT", 2,
          "of the value, which the localiser reads as \"A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,?\xF3"
          "d?\""}}},
       /* 11 */
       {"UTF-16 big-endian",
        std::string("\xFE\xFF\0[", 4),
-       {{Grade::kError, "", "", "",
+       {{FindingCode::kUtf16BigEndian, "", "", 0,
          "the script is saved as UTF-16 big-endian, whose mark Windows does not recognise: it reads the file in the "
          "ANSI code page (1252), finds no section and nothing is installed"}}},
   };
@@ -228,12 +201,14 @@ TEST(CheckerScriptEncodingTest, FindsWhatWindowsMakesOfTheBytes) {
     FindEncodingProblems(row.bytes, kLatin1, &findings);
     ASSERT_EQ(findings.size(), row.findings.size());
     for (std::size_t i = 0; i < findings.size(); ++i) {
-      SCOPED_TRACE(findings[i].reason);
-      EXPECT_EQ(findings[i].grade, row.findings[i].grade);
+      const std::string message = FindingMessage(findings[i]);
+      SCOPED_TRACE(message);
+      EXPECT_EQ(DefinitionOf(findings[i].code).id, DefinitionOf(row.findings[i].code).id);
       EXPECT_EQ(findings[i].section, row.findings[i].section);
       EXPECT_EQ(findings[i].key, row.findings[i].key);
-      EXPECT_EQ(findings[i].language, "");
-      EXPECT_NE(findings[i].reason.find(row.findings[i].reason), std::string::npos);
+      EXPECT_EQ(findings[i].languages, std::vector<std::string>{});
+      EXPECT_EQ(findings[i].line, row.findings[i].line);
+      EXPECT_NE(message.find(row.findings[i].message), std::string::npos);
     }
   }
 }
@@ -329,7 +304,14 @@ TEST(CheckerReportTextsTest, RewritesEveryTextTheJsonReportAndThePageShow) {
   MediumReport report;
   report.scriptPath = "Z:\\" + u + "\\MERAVINT.INI";
   report.archiveFolder = "Z:\\" + u + "\\ARC";
-  report.unzipLibrary = {"Z:\\" + u + "\\DUNZIP32.DLL", true, "1.0" + u, false, "not" + u};
+  report.unzipLibrary = {"Z:\\" + u + "\\DUNZIP32.DLL",
+                         LibraryBinding::kBound,
+                         "1.0" + u,
+                         false,
+                         0,
+                         VersionBlock::kRead,
+                         "maker" + u,
+                         "name" + u};
   KeyReport key;
   key.key = "KEY" + u;
   key.fate = KeyFate::kInstalled;
@@ -337,10 +319,8 @@ TEST(CheckerReportTextsTest, RewritesEveryTextTheJsonReportAndThePageShow) {
   key.memberPath = "ENG\\MEMBER" + u;
   key.keyword = "INSTALLDIR" + u;
   key.destinationFolder = "C:\\DEST" + u;
-  key.skipReason = "skip" + u;
-  key.refusal = "refusal" + u;
   key.diskWithoutArchive = "Z:\\DISK" + u;
-  key.copyPassedOver = "copy" + u;
+  key.passedOver = {"COPY" + u + ".ZIP", "ENG\\COPY" + u};
   key.prompts.push_back({"Disk " + u, "Please insert " + u, "caption" + u, "Z:\\DISK" + u});
   key.attempts.push_back({key.archivePath, key.memberPath, key.destinationFolder, 0, "Z:\\READ" + u});
   KeyReport refused = key;
@@ -348,8 +328,11 @@ TEST(CheckerReportTextsTest, RewritesEveryTextTheJsonReportAndThePageShow) {
   KeyReport skipped = key;
   skipped.fate = KeyFate::kSkipped;
   report.sections.push_back({"Section" + u, {{"LANG" + u, {key, refused, skipped}}, {"OTHER" + u, {key}, true}}});
-  report.findings.push_back({Grade::kError, "Section" + u, "KEY" + u, "LANG" + u, "reason" + u});
-  report.findings.push_back({Grade::kWarning, "Missing" + u, "NONE" + u, "X" + u, "reason" + u});
+  report.findings.push_back(MakeFinding(FindingCode::kBlankAfterComma, "Section" + u, "KEY" + u,
+                                        {TextFact(FactKey::kField, "subFolder"), TextFact(FactKey::kWritten, " " + u)},
+                                        {"LANG" + u}));
+  report.findings.push_back(MakeFinding(FindingCode::kKeywordUnknown, "Missing" + u, "NONE" + u,
+                                        {TextFact(FactKey::kWritten, "SAME" + u)}, {"X" + u}));
   // The fixture's texts do reach both documents unconverted.
   ASSERT_FALSE(IsUtf8(FormatReportJson(report)));
   ASSERT_FALSE(IsUtf8(FormatReportHtml(report)));
@@ -360,6 +343,8 @@ TEST(CheckerReportTextsTest, RewritesEveryTextTheJsonReportAndThePageShow) {
   EXPECT_TRUE(IsUtf8(json)) << json;
   EXPECT_TRUE(IsUtf8(html)) << html;
   EXPECT_NE(json.find("\"key\": \"KEY\xC3\xBC\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"written\": \"SAME\xC3\xBC\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"languages\": [\"LANG\xC3\xBC\"]"), std::string::npos) << json;
   EXPECT_NE(html.find("KEY\xC3\xBC"), std::string::npos);
 }
 
@@ -397,7 +382,11 @@ TEST(CheckerTextReportTest, ShowsTheMediumsControlCharactersEscaped) {
   key.archivePath = "C:\\ARC\\DISK2.ZIP";
   key.prompts.push_back({"Disk\x1b[2J", "Please insert Disk\x1b[2J in source drive", "caption", ""});
   report.sections.push_back({"Printer", {{"eng", {key}}}});
-  report.findings.push_back({Grade::kWarning, "Printer", key.key, "eng", "asks for \"Disk\x1b[2J\""});
+  report.findings.push_back(MakeFinding(
+      FindingCode::kDiskNeeded, "Printer", key.key,
+      {TextFact(FactKey::kArchive, "DISK2.ZIP"),
+       TextFact(FactKey::kPrompt, "Please insert Disk\x1b[2J in source drive"), NumberFact(FactKey::kLaterKeys, 0)},
+      {"eng"}));
   const std::string text = FormatReportText(report);
   for (const char c : text) {
     EXPECT_FALSE((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7F)
@@ -405,6 +394,8 @@ TEST(CheckerTextReportTest, ShowsTheMediumsControlCharactersEscaped) {
         << text;
   }
   EXPECT_NE(text.find("A\\x1b]0;owned\\x07.TXT"), std::string::npos) << text;
-  EXPECT_NE(text.find("asks for \"Disk\\x1b[2J\""), std::string::npos) << text;
-  EXPECT_NE(text.find("Please insert Disk\\x1b[2J in source drive"), std::string::npos) << text;
+  EXPECT_NE(text.find("the user is asked \"Please insert Disk\\x1b[2J in source drive\""), std::string::npos) << text;
+  EXPECT_NE(text.find("prompt \"Please insert Disk\\x1b[2J in source drive\"; Cancel ends the run here"),
+            std::string::npos)
+      << text;
 }

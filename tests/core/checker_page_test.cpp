@@ -39,7 +39,6 @@ KeyReport WithPrompt(KeyReport key) {
 // A key, a language and a reason that try to break out of the page's markup.
 const char kHostileKey[] = "<script>alert(1)</script>&amp;.TXT";
 const char kHostileLanguage[] = "F\"'<";
-const std::string kHostileLanguageName = std::string("any other language such as ") + kHostileLanguage;
 const char kHostileReason[] = "the member is <img src=x onerror=alert(1)> \" onmouseover=\"alert(2)";
 
 // Rows 0-5, languages eng, DEU and the hostile one, which stands in for all
@@ -48,7 +47,10 @@ MediumReport SampleReport() {
   MediumReport report;
   report.scriptPath = "Z:\\M\\SRC\\MERAVINT.INI";
   report.archiveFolder = "Z:\\M\\ARC";
-  report.unzipLibrary = {"Z:\\M\\SRC\\DUNZIP32.DLL", true, "1.0.0.0", true, ""};
+  report.unzipLibrary.path = "Z:\\M\\SRC\\DUNZIP32.DLL";
+  report.unzipLibrary.binding = LibraryBinding::kBound;
+  report.unzipLibrary.version = "1.0.0.0";
+  report.unzipLibrary.ours = true;
   SectionReport printer{"Printer", {}};
   printer.runs.push_back(
       {"eng",
@@ -68,13 +70,23 @@ MediumReport SampleReport() {
   report.sections.push_back(printer);
   report.sections.push_back({"Empty", {{"eng", {}}, {"DEU", {}}}});
   report.findings = {
-      {Grade::kWarning, "Printer", "PRINTER.DLL", "", "the key appears 2 times"},
-      {Grade::kError, "Printer", kHostileKey, "eng, DEU", kHostileReason},
-      {Grade::kWarning, "Printer", "FONTS.DAT", "eng, " + kHostileLanguageName, "needs another disk"},
-      {Grade::kError, "Empty", "", "", "the section is not in the script or has no keys"},
-      {Grade::kWarning, "Printer", "HELP.TXT", "FRA", "a language the page has no column for"},
-      {Grade::kWarning, "Printer", "README.TXT", "eng, DEU, " + kHostileLanguageName, "in every language"},
+      MakeFinding(FindingCode::kKeyRepeated, "Printer", "PRINTER.DLL", {NumberFact(FactKey::kCount, 2)}),
+      MakeFinding(FindingCode::kNullMistyped, "Printer", kHostileKey, {TextFact(FactKey::kWritten, kHostileReason)},
+                  {"eng", "DEU"}),
+      MakeFinding(
+          FindingCode::kDiskNeeded, "Printer", "FONTS.DAT",
+          {TextFact(FactKey::kArchive, "DISK2.ZIP"), TextFact(FactKey::kPrompt, "Please insert Disk 2 in source drive"),
+           NumberFact(FactKey::kLaterKeys, 1)},
+          {"eng", kHostileLanguage}),
+      MakeFinding(FindingCode::kSectionMissing, "Empty", ""),
+      // A language the page has no column for.
+      MakeFinding(FindingCode::kAlternativePassesOver, "Printer", "HELP.TXT",
+                  {TextFact(FactKey::kArchive, "MAIN.ZIP"), TextFact(FactKey::kMember, "FRA\\HELP.TXT")}, {"FRA"}),
+      MakeFinding(FindingCode::kReplacesFile, "Printer", "README.TXT",
+                  {TextFact(FactKey::kPath, "C:\\DEST\\README.TXT"), TextFact(FactKey::kKeyword, "INSTALLDIR")},
+                  {"eng", "DEU", kHostileLanguage}),
   };
+  report.findings[0].line = 2;
   return report;
 }
 
@@ -269,17 +281,22 @@ TEST(CheckerPage, LinksEveryFindingToItsCellsAndBack) {
                "alert(2)",
                {"#s0", "#s0k2", "#" + CellId(0, 2, 0), "#" + CellId(0, 2, 1)},
                {CellId(0, 2, 0), CellId(0, 2, 1)}},
-      /* 1 */ {"f2", "has no keys", {"#s1"}, {"s1"}},
-      /* 2 */ {"f3", "appears 2 times", {"#s0", "#s0k0"}, {"s0k0"}},
+      /* 1 */ {"f2", "error MC101 [Empty]: the section is not in the script or has no keys", {"#s1"}, {"s1"}},
+      /* 2 */ {"f3", "warning MC210 line 2 [Printer] PRINTER.DLL: the key appears 2 times", {"#s0", "#s0k0"}, {"s0k0"}},
       /* 3 */
       {"f4",
        "needs another disk",
        {"#s0", "#s0k4", "#" + CellId(0, 4, 0), "#" + CellId(0, 4, 2)},
        {CellId(0, 4, 0), CellId(0, 4, 2)}},
-      /* 4 */ {"f5", "no column for", {"#s0", "#s0k1"}, {}},
+      /* 4 */
+      {"f5",
+       "(FRA): the alternative archive lies in the archive folder and serves the attempt in place of "
+       "MAIN.ZIP FRA\\HELP.TXT",
+       {"#s0", "#s0k1"},
+       {}},
       /* 5 */
       {"f6",
-       "(every language): in every language",
+       "(every language): replaces the existing file C:\\DEST\\README.TXT",
        {"#s0", "#s0k5", "#s0k5"},
        {CellId(0, 5, 0), CellId(0, 5, 1), CellId(0, 5, 2)}},
   };

@@ -74,7 +74,7 @@ TEST(JoinPath, JoinsWithOneBackslashOrRefusesWithoutCutting) {
   EXPECT_FALSE(JoinPath(exact, "C:\\ABCDEFGHIJK", "x"));
 }
 
-TEST(SplitArguments, FillsFourFieldsAndRefusesOverLongStrings) {
+TEST(SplitArguments, FillsFourFields) {
   const struct {
     const char* name;
     std::string argumentString;
@@ -83,10 +83,8 @@ TEST(SplitArguments, FillsFourFieldsAndRefusesOverLongStrings) {
       /* 0 */ {"four", "S,C:\\SRC,A:\\,C:\\DEST", {"S", "C:\\SRC", "A:\\", "C:\\DEST"}},
       /* 1 */ {"fifth ignored", "S,C:\\SRC,A:\\,C:\\DEST,more", {"S", "C:\\SRC", "A:\\", "C:\\DEST"}},
       /* 2 */ {"empty field", "S,,A:\\,C:\\DEST", {"S", "", "A:\\", "C:\\DEST"}},
-      /* 3 */ {"two fields", "S,C:\\SRC", {"S", "C:\\SRC", "", ""}},
-      /* 4 */ {"three, last empty", "S,C:\\SRC,", {"S", "C:\\SRC", "", ""}},
-      /* 5 */ {"empty string", "", {"", "", "", ""}},
-      /* 6 */ {"255 characters", std::string(255, 'x'), {"", "", "", ""}},
+      /* 3 */ {"every field empty", ",,,", {"", "", "", ""}},
+      /* 4 */ {"255 characters", std::string(252, 'x') + ",,,", {"", "", "", ""}},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -95,19 +93,37 @@ TEST(SplitArguments, FillsFourFieldsAndRefusesOverLongStrings) {
     const bool split = SplitArguments(row.argumentString.c_str(), arguments);
     EXPECT_TRUE(split);
     if (!split) continue;
-    const std::string expectedSection = row.argumentString.size() == 255 ? row.argumentString : row.fields[0];
+    const std::string expectedSection = row.argumentString.size() == 255 ? std::string(252, 'x') : row.fields[0];
     EXPECT_EQ(arguments.sectionName, expectedSection);
     EXPECT_STREQ(arguments.scriptFolder, row.fields[1]);
     EXPECT_STREQ(arguments.archiveFolder, row.fields[2]);
     EXPECT_STREQ(arguments.installationFolder, row.fields[3]);
   }
+}
 
-  Arguments untouched;
-  std::memset(&untouched, 0xcc, sizeof untouched);
-  EXPECT_FALSE(SplitArguments(std::string(256, 'x').c_str(), untouched));
-  const auto* bytes = reinterpret_cast<const unsigned char*>(&untouched);
-  const auto* written = std::find_if(bytes, bytes + sizeof untouched, [](unsigned char c) { return c != 0xcc; });
-  EXPECT_EQ(written, bytes + sizeof untouched) << "byte " << (written - bytes) << " written";
+TEST(SplitArguments, RefusesWhatIsNotFourFieldsThatFitWithoutWriting) {
+  const std::string overLong = std::string(253, 'x') + ",,,";
+  const struct {
+    const char* name;
+    const char* argumentString;
+  } cases[] = {
+      /* 0 */ {"null pointer", nullptr},
+      /* 1 */ {"empty string", ""},
+      /* 2 */ {"one field", "S"},
+      /* 3 */ {"two fields", "S,C:\\SRC"},
+      /* 4 */ {"three fields", "S,C:\\SRC,A:\\"},
+      /* 5 */ {"three fields, the last empty", "S,C:\\SRC,"},
+      /* 6 */ {"256 characters", overLong.c_str()},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    Arguments untouched;
+    std::memset(&untouched, 0xcc, sizeof untouched);
+    EXPECT_FALSE(SplitArguments(row.argumentString, untouched));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&untouched);
+    const auto* written = std::find_if(bytes, bytes + sizeof untouched, [](unsigned char c) { return c != 0xcc; });
+    EXPECT_EQ(written, bytes + sizeof untouched) << "byte " << (written - bytes) << " written";
+  }
 }
 
 TEST(GetDriveNumber, IsTheFirstCharacterAsSignedCodeMinus64) {

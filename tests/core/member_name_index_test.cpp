@@ -1,89 +1,109 @@
-// The checker's index of an archive's names answers exactly as a walk through
-// every name: the same first name that matches the path, and the same first
-// name with folder levels in front of it, letter case, separators, encodings
-// and duplicates included.
+// The index of an archive's names that the checker's rules ask: among its
+// candidates for a path is every name a walk through all the names would find,
+// so the first that fits is the walk's first, letter case, separators,
+// encodings, folder levels, decomposed names and duplicates included.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "checker_text_stand_ins.h"
 #include "member_name_misses.h"
 #include "zip_builder.h"
 
 namespace {
 
-struct Name {
-  std::string bytes;
-  std::uint16_t flags = 0;
-  std::string extra = {};
-};
-
-std::size_t FirstMatchingByWalk(const std::vector<StoredName>& names, const WantedName& wanted) {
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (StoredNameMatches(names[i], wanted)) return i;
-  }
-  return names.size();
+StoredName StoredOf(const ListedName& listed) {
+  return {listed.flags, reinterpret_cast<const std::uint8_t*>(listed.name.data()), listed.name.size(),
+          reinterpret_cast<const std::uint8_t*>(listed.extra.data()), listed.extra.size()};
 }
 
-std::size_t FirstWithFoldersInFrontByWalk(const std::vector<StoredName>& names, const WantedName& wanted) {
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (FoldersInFront(names[i], wanted) != 0) return i;
+// The place of the first name that fits, among the candidates or all names.
+template <typename Fits>
+std::size_t First(const std::vector<std::uint32_t>& candidates, Fits fits) {
+  for (const std::uint32_t id : candidates) {
+    if (fits(id)) return id;
   }
-  return names.size();
+  return ~std::size_t{0};
+}
+
+template <typename Fits>
+std::size_t FirstOfAll(std::size_t count, Fits fits) {
+  for (std::size_t id = 0; id < count; ++id) {
+    if (fits(id)) return id;
+  }
+  return ~std::size_t{0};
 }
 
 }  // namespace
 
-TEST(CheckerMemberNameIndexTest, AnswersAsAWalkThroughEveryName) {
+TEST(CheckerMemberNameIndexTest, HoldsEveryNameAWalkWouldFind) {
   const std::string cafeUtf8 = "caf\xC3\xA9.txt";
-  const std::vector<Name> archive = {
-      /* 0 */ {"ENG/README.TXT"},
-      /* 1 */ {"src/ENG/HELP.TXT"},
-      /* 2 */ {"cd/src/ENG/help.txt"},
-      /* 3 */ {"ENG\\drv\\PRINTER.DLL"},
-      /* 4 */ {"eng/drv/printer.dll"},
-      /* 5 */ {"src/DEU/" + cafeUtf8, kFlagUtf8Name},
-      /* 6 */ {"DEU/caf\x82.txt"},
-      /* 7 */ {"x/DEU/Uebersicht.txt", 0, UnicodePathExtra("x/DEU/Uebersicht.txt", "x/DEU/" + cafeUtf8)},
-      /* 8 */ {"xENG/FONTS.DAT"},
-      /* 9 */ {"ENG/"},
-      /* 10 */ {"/ENG/LEADING.TXT"},
-  };
+  const std::string overviewDecomposed =
+      "U\xCC\x88"
+      "bersicht.txt";
+  ArchiveListing listing{"Z:\\ARC\\MAIN.ZIP",
+                         {
+                             /* 0 */ {0, "ENG/README.TXT", ""},
+                             /* 1 */ {0, "src/ENG/HELP.TXT", ""},
+                             /* 2 */ {0, "cd/src/ENG/help.txt", ""},
+                             /* 3 */ {0, "ENG\\drv\\PRINTER.DLL", ""},
+                             /* 4 */ {0, "eng/drv/printer.dll", ""},
+                             /* 5 */ {kFlagUtf8Name, "src/DEU/" + cafeUtf8, ""},
+                             /* 6 */ {0, "DEU/caf\xE9.txt", ""},
+                             /* 7 */
+                             {0, "x/DEU/Uebersicht.txt", UnicodePathExtra("x/DEU/Uebersicht.txt", "x/DEU/" + cafeUtf8)},
+                             /* 8 */ {0, "xENG/FONTS.DAT", ""},
+                             /* 9 */ {0, "ENG/", ""},
+                             /* 10 */ {0, "/ENG/LEADING.TXT", ""},
+                             /* 11 */ {kFlagUtf8Name, "DEU/" + overviewDecomposed, ""},
+                             /* 12 */ {kFlagUtf8Name, "src/DEU/" + overviewDecomposed, ""},
+                         }};
+  const TextConversions conversions = Latin1Conversions();
+  IndexListing(&listing, conversions);
   const struct {
     const char* name;
-    WantedName wanted;
+    std::string ansi;
   } cases[] = {
-      {"a name as stored", {"ENG\\README.TXT", "ENG\\README.TXT", "ENG\\README.TXT"}},
-      {"letter case and separators", {"eng\\Drv\\Printer.dll", "eng\\Drv\\Printer.dll", "eng\\Drv\\Printer.dll"}},
-      {"behind one and two folder levels", {"ENG\\HELP.TXT", "ENG\\HELP.TXT", "ENG\\HELP.TXT"}},
-      {"the UTF-8 and OEM forms", {"DEU\\caf\xE9.txt", "DEU\\caf\xC3\xA9.txt", "DEU\\caf\x82.txt"}},
-      {"a form the path lacks", {"DEU\\caf\xE9.txt", "DEU\\caf\xC3\xA9.txt", nullptr}},
-      {"not behind a whole folder", {"ENG\\FONTS.DAT", "ENG\\FONTS.DAT", "ENG\\FONTS.DAT"}},
-      {"a folder's own entry", {"ENG\\", "ENG\\", "ENG\\"}},
-      {"behind a leading separator", {"ENG\\LEADING.TXT", "ENG\\LEADING.TXT", "ENG\\LEADING.TXT"}},
-      {"a file no name ends in", {"FRA\\README.TXT", "FRA\\README.TXT", "FRA\\README.TXT"}},
-      {"the last part alone", {"HELP.TXT", "HELP.TXT", "HELP.TXT"}},
-      {"an empty path", {"", "", ""}},
+      {"a name as stored", "ENG\\README.TXT"},
+      {"letter case and separators", "eng\\Drv\\Printer.dll"},
+      {"behind one and two folder levels", "ENG\\HELP.TXT"},
+      {"a name beyond ASCII, in UTF-8 and in the code page", "DEU\\caf\xE9.txt"},
+      {"not behind a whole folder", "ENG\\FONTS.DAT"},
+      {"a folder's own entry", "ENG\\"},
+      {"behind a leading separator", "ENG\\LEADING.TXT"},
+      {"a name stored decomposed",
+       "DEU\\\xDC"
+       "bersicht.txt"},
+      {"a file no name ends in", "FRA\\README.TXT"},
+      {"the last part alone", "HELP.TXT"},
+      {"an empty path", ""},
   };
-  IndexedNames indexed;
-  for (const Name& name : archive) {
-    indexed.names.push_back({name.flags, reinterpret_cast<const std::uint8_t*>(name.bytes.data()), name.bytes.size(),
-                             reinterpret_cast<const std::uint8_t*>(name.extra.data()), name.extra.size()});
-  }
-  IndexNames(&indexed);
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(FirstMatching(indexed, row.wanted), FirstMatchingByWalk(indexed.names, row.wanted));
-    EXPECT_EQ(FirstWithFoldersInFront(indexed, row.wanted), FirstWithFoldersInFrontByWalk(indexed.names, row.wanted));
+    PathForms forms;
+    ASSERT_TRUE(conversions.pathForms(row.ansi, &forms));
+    const WantedName wanted = forms.Wanted();
+    const auto matches = [&](std::size_t id) { return StoredNameMatches(StoredOf(listing.names[id]), wanted); };
+    const auto behindFolders = [&](std::size_t id) { return FoldersInFront(StoredOf(listing.names[id]), wanted) != 0; };
+    const auto composedMatches = [&](std::size_t id) {
+      const auto composed = listing.composedNames.find(static_cast<std::uint32_t>(id));
+      if (composed == listing.composedNames.end()) return false;
+      const StoredName name{kFlagUtf8Name, reinterpret_cast<const std::uint8_t*>(composed->second.data()),
+                            composed->second.size(), nullptr, 0};
+      return StoredNameMatches(name, wanted);
+    };
+    const std::size_t count = listing.names.size();
+    EXPECT_EQ(First(listing.whole.Candidates(wanted), matches), FirstOfAll(count, matches));
+    EXPECT_EQ(First(listing.tails.Candidates(wanted), behindFolders), FirstOfAll(count, behindFolders));
+    EXPECT_EQ(First(listing.composed.Candidates(wanted), composedMatches), FirstOfAll(count, composedMatches));
   }
-  // The answers the walk gives are the ones these rows are about.
-  const WantedName help{"ENG\\HELP.TXT", "ENG\\HELP.TXT", "ENG\\HELP.TXT"};
-  EXPECT_EQ(FirstWithFoldersInFront(indexed, help), 1u);
-  const WantedName cafe{"DEU\\caf\xE9.txt", "DEU\\caf\xC3\xA9.txt", "DEU\\caf\x82.txt"};
-  EXPECT_EQ(FirstMatching(indexed, cafe), 6u);
-  EXPECT_EQ(FirstWithFoldersInFront(indexed, cafe), 5u);
-  const WantedName printer{"eng\\Drv\\Printer.dll", "eng\\Drv\\Printer.dll", "eng\\Drv\\Printer.dll"};
-  EXPECT_EQ(FirstMatching(indexed, printer), 3u);
-  const WantedName missing{"FRA\\README.TXT", "FRA\\README.TXT", "FRA\\README.TXT"};
-  EXPECT_EQ(FirstMatching(indexed, missing), archive.size());
+  // The rows ask what these answers say.
+  PathForms help;
+  conversions.pathForms("ENG\\HELP.TXT", &help);
+  EXPECT_EQ(listing.tails.Candidates(help.Wanted()).front(), 1u);
+  EXPECT_EQ(listing.composedNames.size(), 2u);
+  EXPECT_EQ(listing.composedNames.at(11),
+            "DEU/\xC3\x9C"
+            "bersicht.txt");
 }

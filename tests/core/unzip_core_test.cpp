@@ -3,8 +3,10 @@
 // exact-size buffers so that a read past a record fails the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "member_time.h"
 #include "output_path.h"
 #include "stored_name.h"
+#include "temporary_name.h"
 #include "utf8_text.h"
 #include "zip_builder.h"
 #include "zip_directory.h"
@@ -134,6 +137,80 @@ TEST(BuildOutputPath, PutsTheLastComponentDirectlyIntoTheFolderOrRefuses) {
     std::memset(path, 'x', sizeof path);
     EXPECT_EQ(BuildOutputPath(path, row.folder, row.member), row.status);
     EXPECT_STREQ(path, row.path);
+  }
+}
+
+// Windows takes the superscripts one, two and three (U+00B9, U+00B2, U+00B3)
+// after COM and LPT for the digits. As bytes of a code page they are other
+// characters in most (B9 is "ą" in 1250): only the UTF-8 form is judged by them.
+TEST(IsDeviceNameUtf8, KnowsTheDevicesWithADigitOrASuperscriptAnyExtensionAnyCase) {
+  const struct {
+    const char* name;
+    bool device;
+    bool plainAsBytes;  // IsPlainFileName of the same bytes
+  } cases[] = {
+      /* 0 */ {"COM\xC2\xB9", true, true},
+      /* 1 */ {"com\xC2\xB2.txt", true, true},
+      /* 2 */ {"Lpt\xC2\xB3", true, true},
+      /* 3 */ {"LPT\xC2\xB9 .dat", true, true},
+      /* 4 */ {"COM\xC2\xB2.tar.gz", true, true},
+      /* 5 */ {"COM1", true, false},
+      /* 6 */ {"lpt9.TXT", true, false},
+      /* 7 */ {"nul.txt", true, false},
+      /* 8 */ {"Aux", true, false},
+      /* 9 */ {"CONOUT$", true, false},
+      /* 10 */ {"COM\xC2\xB9\xC2\xB9", false, true},
+      /* 11 */ {"COM\xC2\xB9X.TXT", false, true},
+      /* 12 */ {"COM\xC2\xB4", false, true},      // the acute accent, beside them in Latin-1
+      /* 13 */ {"COM\xC2\xB0", false, true},      // the degree sign
+      /* 14 */ {"COM\xE2\x81\xB4", false, true},  // superscript four: no device
+      /* 15 */ {"COM\xB9", false, true},          // the byte of code page 1252, not UTF-8
+      /* 16 */ {"COM0", false, true},
+      /* 17 */ {"COM10", false, true},
+      /* 18 */ {"COM", false, true},
+      /* 19 */ {"XCOM\xC2\xB9", false, true},
+      /* 20 */ {"CONSOLE", false, true},
+      /* 21 */ {"\xC2\xB9", false, true},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(IsDeviceNameUtf8(row.name), row.device);
+    EXPECT_EQ(IsPlainFileName(row.name), row.plainAsBytes);
+  }
+}
+
+TEST(TemporaryName, IsKnownByExactlyTheFormItIsWrittenIn) {
+  wchar_t name[kTemporaryNameLength + 2];
+  std::fill(std::begin(name), std::end(name), L'x');
+  WriteTemporaryName(name, 0x0123abcdu);
+  EXPECT_EQ(std::wstring(name), L"dz0123abcd.tmp");
+  EXPECT_EQ(name[kTemporaryNameLength + 1], L'x') << "written past the terminator";
+  WriteTemporaryName(name, 0xffffffffu);
+  EXPECT_EQ(std::wstring(name), L"dzffffffff.tmp");
+
+  const struct {
+    const wchar_t* name;
+    bool temporary;
+  } cases[] = {
+      /* 0 */ {L"dz0123abcd.tmp", true},
+      /* 1 */ {L"dz00000000.tmp", true},
+      /* 2 */ {L"dzffffffff.tmp", true},
+      /* 3 */ {L"DZ0123ABCD.TMP", false},  // never written in upper case
+      /* 4 */ {L"dz0123abcg.tmp", false},
+      /* 5 */ {L"dz0123abc.tmp", false},
+      /* 6 */ {L"dz0123abcde.tmp", false},
+      /* 7 */ {L"dz0123abcd.tmp.bak", false},
+      /* 8 */ {L"dz0123abcd.tm", false},
+      /* 9 */ {L"dz0123abcd_tmp", false},
+      /* 10 */ {L"dzNOTOURS.tmp", false},
+      /* 11 */ {L"xdz0123abcd.tmp", false},
+      /* 12 */ {L"DZ0123~1.TMP", false},  // a short name the folder search also matches
+      /* 13 */ {L"dz", false},
+      /* 14 */ {L"", false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(row.name)));
+    EXPECT_EQ(IsTemporaryName(row.name), row.temporary);
   }
 }
 

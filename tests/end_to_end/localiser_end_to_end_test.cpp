@@ -140,3 +140,38 @@ TEST_F(LocaliserEndToEndTest, InstallsEveryFileOfASectionOfThreeHundredKeys) {
     ExpectSameFile(installationFolder_ + "\\" + name, "many\\DEU\\many\\" + name);
   }
 }
+
+// The caller's current directory plays no part: the script folder is made
+// current before any other folder is used.
+TEST_F(LocaliserEndToEndTest, TakesRelativeFoldersFromTheScriptFolderAndDropsWhatFollowsAComma) {
+  PutArchiveInPlace("MAIN.ZIP");
+  DiskPromptDouble prompts(meravint_, NoDiskExpected);
+  WriteTextFile(scriptFolder_ + "\\MERAVINT.INI",
+                "[Drivers]\r\nHELP.TXT=MAIN.ZIP,NULL,drv,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n");
+  const std::string belowScript = scriptFolder_ + "\\DEST";
+  const std::string withComma = installationFolder_ + ",B";
+  CreateFolders(belowScript);
+  CreateFolders(withComma);
+  const std::string* const folders[] = {&belowScript, &withComma, &installationFolder_};
+  const struct {
+    const char* name;
+    std::string archiveAndInstallationFolders;
+    std::string installedIn;
+  } cases[] = {
+      /* 0 */ {"relative to the script folder, not to the caller's", "..\\ARC,DEST", belowScript},
+      /* 1 */ {"a comma in the installation folder ends it", archiveFolder_ + "," + withComma, installationFolder_},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    for (const std::string* folder : folders) DeleteFileA((*folder + "\\HELP.TXT").c_str());
+    // From here "..\ARC" is no folder and "DEST" is the installation folder.
+    SetCurrentDirectoryA(root_.path().c_str());
+    const std::string arguments = "Drivers," + scriptFolder_ + "," + row.archiveAndInstallationFolders;
+    EXPECT_EQ(startLocaliser_(arguments.c_str()), 0);
+    ExpectSameFile(row.installedIn + "\\HELP.TXT", "main\\ENG\\drv\\HELP.TXT");
+    for (const std::string* folder : folders) {
+      if (*folder == row.installedIn) continue;
+      EXPECT_FALSE(FileExists(*folder + "\\HELP.TXT")) << "also in " << *folder;
+    }
+  }
+}

@@ -3,47 +3,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <optional>
+
 #include "import_patch.h"
 #include "localiser_fixture.h"
-
-namespace {
-
-std::string CurrentDirectory() {
-  char buffer[MAX_PATH];
-  const DWORD length = GetCurrentDirectoryA(sizeof buffer, buffer);
-  return std::string(buffer, length < sizeof buffer ? length : 0);
-}
-
-std::string Environment(const char* name) {
-  char buffer[MAX_PATH];
-  const DWORD length = GetEnvironmentVariableA(name, buffer, sizeof buffer);
-  if (length == 0) return "<unset>";
-  return std::string(buffer, length < sizeof buffer ? length : 0);
-}
-
-// Every path the localiser hands to LoadLibraryA while the log lives; the real
-// LoadLibraryA still loads it.
-class LoadLibraryLog {
- public:
-  explicit LoadLibraryLog(HMODULE localiser)
-      : patch_(localiser, "kernel32.dll", "LoadLibraryA", AsReplacement(&Record)) {
-    paths_.clear();
-    real_ = patch_.original<decltype(real_)>();
-  }
-  const std::vector<std::string>& paths() const { return paths_; }
-
- private:
-  static HMODULE WINAPI Record(LPCSTR path) {
-    paths_.push_back(path);
-    return real_(path);
-  }
-
-  static inline std::vector<std::string> paths_;
-  static inline HMODULE(WINAPI* real_)(LPCSTR);
-  ImportPatch patch_;
-};
-
-}  // namespace
+#include "process_observers.h"
 
 TEST_F(LocaliserTest, DunzipAbsentGivesMinusOne) {
   WriteScript("[S]\nf.txt=a.zip,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\n");
@@ -95,9 +59,12 @@ TEST_F(LocaliserTest, SplitsTheArgumentStringIntoItsFourFields) {
        "S," + scriptFolder_ + "\\," + archiveFolder_ + "," + installationFolder_, 0, "$A\\main.zip", "$I"},
       /* 2 */ {"a fifth field is ignored", Arguments("S") + ",extra", 0, "$A\\main.zip", "$I"},
       /* 3 */ {"an empty archive folder", "S," + scriptFolder_ + ",," + installationFolder_, 0, "\\main.zip", "$I"},
-      /* 4 */ {"fewer fields: the missing are empty", "S," + scriptFolder_, 0, "\\main.zip", ""},
+      /* 4 */ {"empty fields reach their destinations empty", "S," + scriptFolder_ + ",,", 0, "\\main.zip", ""},
       /* 5 */ {"the section is the first field", Arguments("T"), 0, "$A\\main.zip", "$I"},
-      /* 6 */ {"over 255 characters", Arguments("S") + "," + std::string(256, 'x'), -1, nullptr, nullptr},
+      /* 6 */
+      {"a comma in the archive folder: its rest becomes the installation folder",
+       "S," + scriptFolder_ + ",x," + archiveFolder_ + "," + installationFolder_, 0, "x\\main.zip", "$A"},
+      /* 7 */ {"over 255 characters", Arguments("S") + "," + std::string(256, 'x'), -1, nullptr, nullptr},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -115,24 +82,50 @@ TEST_F(LocaliserTest, SplitsTheArgumentStringIntoItsFourFields) {
   }
 }
 
-TEST_F(LocaliserTest, RefusesArgumentsOutsideTheContractBeforeChangingAnything) {
+// Every refusal happens before the directory, the drive's variable or the
+// library is touched; an accepted call after refusals shows each released the
+// entry.
+TEST_F(LocaliserTest, AnswersArgumentMistakesWithMinusOneBeforeChangingAnything) {
   InstallDouble();
   WriteScript(std::string("[S]\n") + kEntry);
   // A script folder of 243 characters leaves no room for "\MERAVINT.INI".
   const std::string longFolder = "C:\\" + std::string(240, 'd');
-  const std::string cases[] = {
-      /* 0 */ Arguments("S") + "," + std::string(256, 'x'),
-      /* 1 */ "S," + longFolder + ",A,B",
+  constexpr int kRefused = -1;
+  const struct {
+    const char* name;
+    std::optional<std::string> argumentString;  // none: a null pointer
+    int status;
+    int dunzipCalls;  // kRefused: nothing changed, nothing loaded
+  } cases[] = {
+      /* 0 */ {"null pointer", std::nullopt, -1, kRefused},
+      /* 1 */ {"empty string", "", -1, kRefused},
+      /* 2 */ {"four fields", Arguments("S"), 0, 1},
+      /* 3 */ {"one field", "S", -1, kRefused},
+      /* 4 */ {"two fields", "S," + scriptFolder_, -1, kRefused},
+      /* 5 */ {"three fields", "S," + scriptFolder_ + "," + archiveFolder_, -1, kRefused},
+      /* 6 */ {"three fields, the last empty", "S," + scriptFolder_ + ",", -1, kRefused},
+      /* 7 */ {"four fields, two of them empty", "S," + scriptFolder_ + ",,", 0, 1},
+      /* 8 */ {"a fifth field", Arguments("S") + ",extra", 0, 1},
+      /* 9 */ {"a section the script lacks: nothing to do", Arguments("X"), 0, 0},
+      /* 10 */ {"over 255 characters", Arguments("S") + "," + std::string(256, 'x'), -1, kRefused},
+      /* 11 */ {"a script folder too long for the script path", "S," + longFolder + ",A,B", -1, kRefused},
+      /* 12 */ {"four fields after the refusals", Arguments("S"), 0, 1},
   };
-  for (const std::string& argumentString : cases) {
-    SCOPED_TRACE(argumentString.size());
-    LoadLibraryLog loads(meravint_);
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    ResetDouble();
     SetCurrentDirectoryA(root_.path().c_str());
     SetEnvironmentVariableA("=C:", root_.path().c_str());
-    EXPECT_EQ(Run(argumentString), -1);
-    EXPECT_TRUE(loads.paths().empty());
-    EXPECT_EQ(CurrentDirectory(), root_.path());
-    EXPECT_EQ(Environment("=C:"), root_.path());
+    LoadLibraryLog loads(meravint_);
+    EXPECT_EQ(startLocaliser_(row.argumentString ? row.argumentString->c_str() : nullptr), row.status);
+    const bool refused = row.dunzipCalls == kRefused;
+    const std::string folderAfter = refused ? root_.path() : scriptFolder_;
+    EXPECT_EQ(CurrentDirectory(), folderAfter);
+    EXPECT_EQ(Environment("=C:"), folderAfter);
+    const std::vector<std::string> loadsAfter =
+        refused ? std::vector<std::string>{} : std::vector<std::string>{scriptFolder_ + "\\DUNZIP32.DLL"};
+    EXPECT_EQ(loads.paths(), loadsAfter);
+    EXPECT_EQ(Calls().size(), refused ? 0u : static_cast<std::size_t>(row.dunzipCalls));
   }
 }
 

@@ -254,6 +254,39 @@ TEST_F(UnzipLibraryTest, RefusesCommandsItCannotFollowWithoutWritingAnything) {
   EXPECT_EQ(library_.dunzip()(nullptr), kInvalidCommand);
 }
 
+// Windows opens COM1 to COM9 and LPT1 to LPT9 as devices, and the same with a
+// superscript one, two or three: in code page 1252 the bytes B9, B2 and B3 of
+// a member path. Such a member is refused however its name is stored.
+TEST_F(UnzipLibraryTest, RefusesSuperscriptDeviceNamesLikeTheirDigits) {
+  ASSERT_EQ(GetACP(), 1252u) << "the test's member paths are in code page 1252";
+  ZipMember utf8Flag = StoredMember("eng/COM\xC2\xB9.TXT", "device");
+  utf8Flag.flags = 0x0800;
+  const std::string archive = WriteArchive(
+      "DEVICES.ZIP",
+      BuildZip({utf8Flag, StoredMember("eng/lpt\xC2\xB2", "raw UTF-8, no flag"),
+                StoredMember("eng/Com\xB3.dat", "ANSI bytes"), StoredMember("eng/LPT\xB9 .TXT", "ANSI bytes"),
+                StoredMember("eng/COM\xB9X.TXT", "a name like a device's"),
+                StoredMember("eng/COM\xB3\xB3", "a name like a device's")}));
+  const struct {
+    const char* member;
+    int result;
+  } cases[] = {
+      /* 0 */ {"eng\\COM\xB9.TXT", kInvalidCommand},
+      /* 1 */ {"eng\\LPT\xB2", kInvalidCommand},
+      /* 2 */ {"eng\\COM\xB3.DAT", kInvalidCommand},
+      /* 3 */ {"eng\\lpt\xB9 .txt", kInvalidCommand},
+      /* 4 */ {"eng\\COM\xB9X.TXT", kExtracted},
+      /* 5 */ {"eng\\COM\xB3\xB3", kExtracted},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.member);
+    const std::string folder = destination_ + "\\" + std::to_string(&row - cases);
+    CreateFolders(folder);
+    EXPECT_EQ(library_.Extract(archive.c_str(), row.member, folder.c_str()), row.result);
+    EXPECT_EQ(NamesIn(folder).size(), row.result == kExtracted ? 1u : 0u);
+  }
+}
+
 // Archives packed at build time by zip, 7-Zip, bsdtar and Python's zipfile.
 TEST_F(UnzipLibraryTest, ExtractsWhatEveryArchiverWritesByteExact) {
   const std::string media = WinePathOf(MEDIA_FOLDER "/archivers");

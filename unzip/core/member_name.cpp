@@ -33,18 +33,47 @@ bool IsRefusedCharacter(char c) {
   return false;
 }
 
-// Windows opens these devices whatever extension follows the name.
-bool IsDeviceName(const char* name) {
-  static const char* const kDevices[] = {"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3",   "COM4",
-                                         "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2",   "LPT3",
-                                         "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9", "CONIN$", "CONOUT$"};
-  std::size_t stemLength = 0;
-  while (name[stemLength] != '\0' && name[stemLength] != '.') ++stemLength;
-  while (stemLength > 0 && name[stemLength - 1] == ' ') --stemLength;
+// The part of the name before its first dot, without the blanks in front of
+// that dot: Windows opens a device whatever extension follows.
+std::size_t StemLength(const char* name) {
+  std::size_t length = 0;
+  while (name[length] != '\0' && name[length] != '.') ++length;
+  while (length > 0 && name[length - 1] == ' ') --length;
+  return length;
+}
+
+// Whether the stem begins with the device in any letter case; then *rest is the
+// length of the stem behind it.
+bool StartsWithDevice(const char* stem, std::size_t length, const char* device, std::size_t* rest) {
+  std::size_t i = 0;
+  for (; device[i] != '\0'; ++i) {
+    if (i == length || UpperAscii(stem[i]) != device[i]) return false;
+  }
+  *rest = length - i;
+  return true;
+}
+
+// The number of a COM or LPT port: a digit 1 to 9, and, where the name is in
+// UTF-8, the superscripts U+00B9, U+00B2 and U+00B3, which Windows takes as 1, 2
+// and 3.
+bool IsPortNumber(const char* number, std::size_t length, bool utf8) {
+  if (length == 1) return number[0] >= '1' && number[0] <= '9';
+  return utf8 && length == 2 && number[0] == '\xC2' &&
+         (number[1] == '\xB9' || number[1] == '\xB2' || number[1] == '\xB3');
+}
+
+bool IsDevice(const char* name, bool utf8) {
+  static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+  static const char* const kPorts[] = {"COM", "LPT"};
+  const std::size_t stemLength = StemLength(name);
+  std::size_t rest = 0;
   for (const char* device : kDevices) {
-    std::size_t i = 0;
-    while (i < stemLength && device[i] != '\0' && UpperAscii(name[i]) == device[i]) ++i;
-    if (i == stemLength && device[i] == '\0') return true;
+    if (StartsWithDevice(name, stemLength, device, &rest) && rest == 0) return true;
+  }
+  for (const char* port : kPorts) {
+    if (StartsWithDevice(name, stemLength, port, &rest) && IsPortNumber(name + stemLength - rest, rest, utf8)) {
+      return true;
+    }
   }
   return false;
 }
@@ -81,5 +110,7 @@ bool IsPlainFileName(const char* name) {
     if (IsRefusedCharacter(*end)) return false;
   }
   if (end[-1] == '.' || end[-1] == ' ') return false;
-  return !IsDeviceName(name);
+  return !IsDevice(name, false);
 }
+
+bool IsDeviceNameUtf8(const char* name) { return IsDevice(name, true); }

@@ -25,5 +25,13 @@ const char* LastPathComponent(const char* memberPath);
 
 // True when the name can only mean a file directly inside a folder: not empty,
 // not "." or "..", no drive colon or other character Windows refuses, no device
-// name, and no trailing dot or blank (Windows drops them and opens another name).
+// name in ASCII, and no trailing dot or blank (Windows drops them and opens
+// another name).
 bool IsPlainFileName(const char* name);
+
+// True when Windows opens a device for the file name, given in UTF-8: CON, PRN,
+// AUX, NUL, CONIN$, CONOUT$, COM and LPT with a digit 1 to 9 or a superscript
+// one, two or three, in any letter case and whatever extension follows. The
+// superscripts are other characters in most code pages: a name in one is
+// checked in its UTF-8 form.
+bool IsDeviceNameUtf8(const char* name);

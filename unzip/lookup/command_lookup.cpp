@@ -1,6 +1,7 @@
 #include "command_lookup.h"
 
 #include "directory_cache.h"
+#include "file_names.h"
 
 LookupResult OpenCommandArchive(const UnzipCommand* command, ArchiveFile& archive, MemberPathForms* memberPath,
                                 char (&outputPath)[kOutputPathCapacity]) {
@@ -13,6 +14,9 @@ LookupResult OpenCommandArchive(const UnzipCommand* command, ArchiveFile& archiv
   if (BuildOutputPath(outputPath, command->destinationFolder, command->memberPath) != OutputPathStatus::kBuilt) {
     return LookupResult::kInvalidCommand;
   }
+  bool device = false;
+  if (NamesDevice(LastPathComponent(outputPath), &device) == FileText::kOutOfMemory) return LookupResult::kOutOfMemory;
+  if (device) return LookupResult::kInvalidCommand;
   if (!archive.Open(command->archivePath)) return LookupResult::kArchiveOutOfReach;
   if (!memberPath->Convert(command->memberPath)) return LookupResult::kOutOfMemory;
   return LookupResult::kFound;

@@ -1,11 +1,9 @@
-#include "script_file_check.h"
+#include "script_bytes.h"
 
 #include <windows.h>
 
 #include "file_handle.h"
-#include "platform_text.h"
 #include "profile_text.h"
-#include "script_encoding.h"
 
 namespace {
 
@@ -29,7 +27,7 @@ std::string OpenErrorInWords(const std::string& path, DWORD error) {
 
 }  // namespace
 
-bool ReadScriptFile(const std::string& scriptPath, std::string* bytes, std::string* problem) {
+bool ReadScriptBytes(const std::string& scriptPath, std::string* bytes, std::string* problem) {
   const std::string cannot = "cannot read the script " + scriptPath + ": ";
   // Opened as the profile functions open it.
   FileHandle file(CreateFileA(scriptPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -70,8 +68,4 @@ bool ReadScriptFile(const std::string& scriptPath, std::string* bytes, std::stri
   // A file that shrank while it was read ends where the reads ended.
   bytes->resize(at);
   return true;
-}
-
-void FindScriptFileProblems(const std::string& bytes, std::vector<Finding>* findings) {
-  FindEncodingProblems(bytes, AnsiCodePage{AnsiCodePageNumber(), AnsiOfUtf8}, findings);
 }

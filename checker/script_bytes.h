@@ -1,13 +1,10 @@
-// The script's own bytes, read as the platform's profile functions open the
-// file, and checked for what Windows will make of them: the encoding findings
-// of script_encoding.h in the platform's ANSI code page.
+// The script's own bytes, for the rules that tell what Windows will make of
+// them (its encoding, its lines), read as the platform's profile functions open
+// the file.
 #pragma once
 
 #include <cstddef>
 #include <string>
-#include <vector>
-
-#include "medium_report.h"
 
 // The platform's profile functions hold the whole script in memory (Wine
 // answers "not enough memory" for one of 1.2 GB and reads nothing of it), so
@@ -18,6 +15,4 @@ constexpr std::size_t kScriptSizeCeiling = std::size_t{64} << 20;
 // The whole file; false with *problem set when the profile functions would not
 // read it (held open by another program that shares it with no reader, a
 // folder, a pipe or a device) or it is larger than kScriptSizeCeiling.
-bool ReadScriptFile(const std::string& scriptPath, std::string* bytes, std::string* problem);
-
-void FindScriptFileProblems(const std::string& bytes, std::vector<Finding>* findings);
+bool ReadScriptBytes(const std::string& scriptPath, std::string* bytes, std::string* problem);

@@ -1,0 +1,19 @@
+// The checker's one home for the paths it joins and takes apart: Windows paths
+// separated by backslashes, as the localiser builds them. Pure C++, no Windows
+// header.
+#pragma once
+
+#include <string>
+
+// folder, a backslash unless it ends in one, then name: the localiser's join,
+// without its bound (the checker's own texts).
+std::string JoinedPath(const std::string& folder, const std::string& name);
+
+// The part after the last '\' or '/'.
+std::string LastComponent(const std::string& path);
+
+// The folder with one backslash at its end: what the paths of its files begin with.
+std::string FolderPrefix(const std::string& folder);
+
+// The path's rest behind the folder's prefix; "" when it does not lie in it.
+std::string PathInFolder(const std::string& folder, const std::string& path);

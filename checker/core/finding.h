@@ -1,0 +1,78 @@
+// A finding of the checker as data: its code, where it lies in the script and
+// the facts it rests on. The words are made by the renderers (finding_words.h),
+// never stored. Pure C++, no Windows header.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "finding_code.h"
+
+// What a fact of a finding names; the JSON report keys it by FactKeyName.
+enum class FactKey {
+  kArchive,      // an archive's name in the archive folder
+  kMember,       // a member path as the localiser asks for it
+  kStoredName,   // a member's name as the archive holds it, in the ANSI code page
+  kFolderLevel,  // the folder levels in front of the language folders
+  kField,        // the name of an entry's field
+  kWritten,      // a text as the script writes it
+  kIntended,     // the keyword a mistyped one most likely means
+  kCount,        // a number of fields, of times, of places
+  kNumber,       // what a field counts as
+  kLength,       // a text's length
+  kLimit,        // the most the localiser or platform takes
+  kResult,       // an answer of the unzip library
+  kCodePage,     // the ANSI code page's number
+  kLabel,        // a disk label
+  kPrompt,       // a disk prompt's text as shown
+  kDiskFolder,   // the folder given for a disk
+  kLaterKeys,    // keys a Cancel leaves not installed
+  kPath,         // a file's path
+  kKeyword,      // a destination keyword
+  kLoadError,    // the platform's error when loading a library
+  kMaker,        // the maker a version block names
+  kLibraryName,  // the name a version block gives the library
+  // A name or value as its author meant it, and as the localiser reads it.
+  kSectionMeant,
+  kSectionRead,
+  kKeyMeant,
+  kKeyRead,
+  kValueMeant,
+  kValueRead,
+};
+
+struct Fact {
+  FactKey key;
+  bool isNumber;
+  std::string text;  // when !isNumber: a text of the medium, in the ANSI code page
+  long long number;  // when isNumber
+};
+
+Fact TextFact(FactKey key, std::string text);
+Fact NumberFact(FactKey key, long long number);
+
+struct Finding {
+  FindingCode code;
+  Grade grade;                         // the code's grade
+  std::string section;                 // empty for the medium as a whole
+  std::string key;                     // empty for the whole section
+  std::vector<std::string> languages;  // the runs' codes; empty where the language does not matter
+  std::size_t line = 0;                // in the script, counted from 1; 0 for none
+  std::vector<Fact> facts;
+};
+
+// A finding of the code with its registered grade.
+Finding MakeFinding(FindingCode code, std::string section, std::string key, std::vector<Fact> facts = {},
+                    std::vector<std::string> languages = {});
+
+// The fact of that key, or nullptr.
+const Fact* FindFact(const Finding& finding, FactKey key);
+// The fact's text, "" without it; its number, 0 without it.
+std::string FactText(const Finding& finding, FactKey key);
+long long FactNumber(const Finding& finding, FactKey key);
+
+bool SameFacts(const std::vector<Fact>& a, const std::vector<Fact>& b);
+
+// The fact's name in the JSON report: "archive", "storedName" ...
+const char* FactKeyName(FactKey key);

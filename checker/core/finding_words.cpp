@@ -1,0 +1,239 @@
+#include "finding_words.h"
+
+#include "attempt_paths.h"
+#include "profile_text.h"
+#include "result_words.h"
+
+namespace {
+
+const char kSaveCure[] = "save the script in the target's ANSI code page, or as UTF-16 LE with its mark";
+const char kNamesCure[] = "use in names only characters of the target's ANSI code page";
+const char kNotBound[] = "; StartLocaliser answers -1 and nothing of any section is installed";
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Number(long long number) { return std::to_string(number); }
+
+std::string CodePageName(const Finding& finding) {
+  return "the ANSI code page (" + Number(FactNumber(finding, FactKey::kCodePage)) + ")";
+}
+
+// "A, B, C": the keywords of the destination table in its order.
+std::string KeywordList() {
+  std::string list;
+  for (std::size_t i = 0; i < kDestinationRuleCount; ++i)
+    list += (i > 0 ? ", " : "") + std::string(kDestinationRules[i].keyword);
+  return list;
+}
+
+std::string CancelEnds(long long unreached) {
+  if (unreached == 0) return "Cancel ends the run";
+  if (unreached == 1) return "Cancel ends the run and 1 later key is not installed";
+  return "Cancel ends the run and " + Number(unreached) + " later keys are not installed";
+}
+
+// Where the folder lies, for the folders other programs share.
+std::string FolderNote(const std::string& keyword) {
+  const DestinationRule* rule = FindDestinationRule(keyword.c_str());
+  if (rule == nullptr || rule->base == &FolderSet::installationFolder) return "";
+  if (rule->subFolder != nullptr) return " in a printer-driver folder of the System folder";
+  return rule->base == &FolderSet::systemFolder
+             ? " in the System folder, where Windows and other programs keep their own files"
+             : " in the Windows folder, where Windows and other programs keep their own files";
+}
+
+// The platform's errors for a library that does not load.
+std::string LoadErrorWords(long long error) {
+  switch (error) {
+    case 193:  // ERROR_BAD_EXE_FORMAT
+      return "it is no 32-bit Windows DLL, or a damaged one";
+    case 126:  // ERROR_MOD_NOT_FOUND
+      return "a DLL it needs is missing";
+    case 127:  // ERROR_PROC_NOT_FOUND
+      return "a function it needs from another DLL is missing";
+    case 1114:  // ERROR_DLL_INIT_FAILED
+      return "its start-up code refused to run";
+    default:
+      break;
+  }
+  return "the platform answers error " + Number(error);
+}
+
+std::string Utf8Reads(const Finding& finding) {
+  std::string reads;
+  const auto add = [&](const std::string& words) { reads += (reads.empty() ? "" : "; ") + words; };
+  const auto text = [&](FactKey key) { return Quoted(FactText(finding, key)); };
+  if (FindFact(finding, FactKey::kSectionRead) != nullptr)
+    add("the section name " + text(FactKey::kSectionMeant) + " reads " + text(FactKey::kSectionRead));
+  if (FindFact(finding, FactKey::kKeyRead) != nullptr)
+    add("the file " + text(FactKey::kKeyMeant) + " is looked for and installed as " + text(FactKey::kKeyRead));
+  if (FindFact(finding, FactKey::kValueRead) != nullptr)
+    add("the value " + text(FactKey::kValueMeant) + " reads " + text(FactKey::kValueRead));
+  return reads;
+}
+
+std::string UnboundLibrary(const Finding& finding, const std::string& why) {
+  return "the unzip library " + FactText(finding, FactKey::kPath) + " cannot be bound: " + why + kNotBound;
+}
+
+std::string OtherLibrary(const Finding& finding, const std::string& why) {
+  return "the unzip library " + FactText(finding, FactKey::kPath) + " is not ours: " + why +
+         "; the findings foresee our library's answers, which this one may not give";
+}
+
+}  // namespace
+
+std::string SkipWords(KeySkip skip) {
+  switch (skip) {
+    case KeySkip::kValueTooLong:
+      return "its value is longer than the localiser reads (" + std::to_string(kReadSizeCeiling) + " bytes)";
+    case KeySkip::kNoArchiveName:
+      return "it names no archive";
+    case KeySkip::kDestinationTooLong:
+      return "its destination folder would be longer than the localiser can build";
+    case KeySkip::kArchivePathTooLong:
+      return "its archive path would be longer than the localiser can build";
+    case KeySkip::kMemberPathTooLong:
+    case KeySkip::kNone:
+      break;
+  }
+  return "its member path would be longer than the localiser can build";
+}
+
+std::string FindingMessage(const Finding& finding) {
+  const auto text = [&](FactKey key) { return FactText(finding, key); };
+  const auto quoted = [&](FactKey key) { return Quoted(FactText(finding, key)); };
+  const auto number = [&](FactKey key) { return Number(FactNumber(finding, key)); };
+  const std::string markRead =
+      "the script begins with a UTF-8 byte-order mark, which Windows does not recognise: the first line reads " +
+      quoted(FactKey::kWritten);
+  const std::string lacks = CodePageName(finding) + " lacks characters of ";
+  const std::string holds = text(FactKey::kArchive) + " holds " + text(FactKey::kStoredName);
+  const std::string meant =
+      holds + ", the member the entry means, but the localiser asks for " + text(FactKey::kMember);
+  const std::string replaces =
+      "replaces the existing file " + text(FactKey::kPath) + FolderNote(text(FactKey::kKeyword));
+  switch (finding.code) {
+    case FindingCode::kSectionMissing:
+      return "the section is not in the script or has no keys: nothing is installed";
+    case FindingCode::kUtf16BigEndian:
+      return "the script is saved as UTF-16 big-endian, whose mark Windows does not recognise: it reads the file in " +
+             CodePageName(finding) + ", finds no section and nothing is installed; " + kSaveCure;
+    case FindingCode::kUtf8MarkBeforeSection:
+      return markRead + ", so the section " + finding.section + " is never found and nothing of it is installed; " +
+             kSaveCure;
+    case FindingCode::kUtf8MarkBeforeOther:
+      return markRead + " (harmless while it is no section header); " + kSaveCure;
+    case FindingCode::kSavedAsUtf8:
+      return "the script is saved as UTF-8, but the localiser reads it in " + CodePageName(finding) + ": " +
+             Utf8Reads(finding) + "; " + kSaveCure;
+    case FindingCode::kSectionBeyondCodePage:
+      return lacks + "the section name, which the localiser reads as " + quoted(FactKey::kSectionRead) + "; " +
+             kNamesCure;
+    case FindingCode::kKeyBeyondCodePage:
+      return lacks + "the key, which the localiser reads as " + quoted(FactKey::kKeyRead) +
+             ": asked for by that name, the script gives no value; " + kNamesCure;
+    case FindingCode::kValueBeyondCodePage:
+      return lacks + "the value, which the localiser reads as " + quoted(FactKey::kValueRead) + "; " + kNamesCure;
+    case FindingCode::kKeyPastReadCeiling:
+      return "the key lies past the first " + number(FactKey::kLimit) +
+             " bytes of the section's key names, all the localiser reads of them: its entry is never read and its "
+             "file never installed";
+    case FindingCode::kTooFewFields:
+      return number(FactKey::kCount) + " fields instead of nine: the missing ones read as empty";
+    case FindingCode::kTooManyFields:
+      return number(FactKey::kCount) + " fields instead of nine: all after the ninth are ignored";
+    case FindingCode::kBlankAfterComma:
+      return "blank after the comma in front of " + text(FactKey::kField) + " " + quoted(FactKey::kWritten) +
+             ": it belongs to the field";
+    case FindingCode::kNoArchiveName:
+      return "archiveName is empty: the entry names no archive";
+    case FindingCode::kNullMistyped:
+      return "alternativeArchiveName " + quoted(FactKey::kWritten) +
+             " is not NULL (letter case and blanks count there): after a miss the run looks for an archive of that "
+             "name";
+    case FindingCode::kKeywordMistyped:
+      return "destination keyword " + quoted(FactKey::kWritten) + " is not " + text(FactKey::kIntended) +
+             " (letter case and blanks count): the file goes where the previous entry's went";
+    case FindingCode::kKeywordUnknown:
+      return "destination keyword " + quoted(FactKey::kWritten) + " is none of " + KeywordList() +
+             ": the file goes where the previous entry's went";
+    case FindingCode::kNotANumber:
+      return text(FactKey::kField) + " " + quoted(FactKey::kWritten) + " is not a number: it counts as " +
+             number(FactKey::kNumber);
+    case FindingCode::kLabelTooLong:
+      return text(FactKey::kField) + " has " + number(FactKey::kLength) +
+             " characters: the disk prompt is made for at most " + number(FactKey::kLimit);
+    case FindingCode::kKeyRepeated:
+      return "the key appears " + number(FactKey::kCount) +
+             " times: only the first value is ever read, and the file is worked on " + number(FactKey::kCount) +
+             " times";
+    case FindingCode::kValueTooLong:
+      return "the entry is skipped: " + SkipWords(KeySkip::kValueTooLong);
+    case FindingCode::kDestinationTooLong:
+      return "the entry is skipped: " + SkipWords(KeySkip::kDestinationTooLong);
+    case FindingCode::kArchivePathTooLong:
+      return "the entry is skipped: " + SkipWords(KeySkip::kArchivePathTooLong);
+    case FindingCode::kMemberPathTooLong:
+      return "the entry is skipped: " + SkipWords(KeySkip::kMemberPathTooLong);
+    case FindingCode::kNotFound:
+      return "not installed: in no language folder and not under the fall-back folder (" + number(FactKey::kCount) +
+             " places tried)";
+    case FindingCode::kRefused:
+      return "not installed: " + ResultInWords(static_cast<int>(FactNumber(finding, FactKey::kResult)));
+    case FindingCode::kAlternativePassesOver:
+      return "the alternative archive lies in the archive folder and serves the attempt in place of " +
+             text(FactKey::kArchive) + " " + text(FactKey::kMember) + ", which is never installed";
+    case FindingCode::kFolderLevelTooMany:
+      return holds + " where the localiser asks for " + text(FactKey::kMember) + ": a folder level too many (" +
+             text(FactKey::kFolderLevel) +
+             ") in front of the language folders, so no member below it is found and its first folder is taken for a "
+             "language; make the archive from inside that folder";
+    case FindingCode::kMemberSavedAsUtf8:
+      return meant +
+             ": the script is saved as UTF-8 and read in the ANSI code page; save it in the target's ANSI code page, "
+             "or as UTF-16 LE with its mark";
+    case FindingCode::kMemberBeyondCodePage:
+      return meant + ": the name has characters " + CodePageName(finding) +
+             " lacks, so no script can ask for it there; give the member and its key names in the target's ANSI "
+             "code page";
+    case FindingCode::kMemberDecomposed:
+      return holds +
+             " with its letters stored decomposed (a base letter and a combining mark, as macOS stores names), which "
+             "the localiser's path " +
+             text(FactKey::kMember) +
+             " never matches; pack the archive where names are stored composed (on Windows or Linux), or name the "
+             "member in plain ASCII";
+    case FindingCode::kDiskNeeded:
+      return "needs another disk: " + text(FactKey::kArchive) + " is not in the archive folder, so the user is asked " +
+             quoted(FactKey::kPrompt) + "; " + CancelEnds(FactNumber(finding, FactKey::kLaterKeys));
+    case FindingCode::kDiskWithoutArchive:
+      return "the disk given for " + quoted(FactKey::kLabel) + " (" + text(FactKey::kDiskFolder) + ") does not hold " +
+             text(FactKey::kArchive) + ": the prompt " + quoted(FactKey::kPrompt) +
+             " comes back after OK, and only Cancel ends it; " + CancelEnds(FactNumber(finding, FactKey::kLaterKeys));
+    case FindingCode::kReplacesFile:
+      return replaces;
+    case FindingCode::kReplacesReadOnlyFile:
+      return replaces +
+             "; it is read-only, and Windows refuses to replace a read-only file: the unzip library cannot write the "
+             "new one and the file is not installed (Wine replaces it)";
+    case FindingCode::kLibraryMissing:
+      return UnboundLibrary(finding, "it is not in the script folder");
+    case FindingCode::kLibraryNotLoaded:
+      return UnboundLibrary(finding,
+                            "it cannot be loaded: " + LoadErrorWords(FactNumber(finding, FactKey::kLoadError)));
+    case FindingCode::kLibraryWithoutEntry:
+      return UnboundLibrary(finding, "it has no entry \"dunzip\"");
+    case FindingCode::kLibraryWithoutVersion:
+      return OtherLibrary(finding, "it has no version block, which our DUNZIP32.DLL carries");
+    case FindingCode::kVersionUnreadable:
+      return OtherLibrary(finding, "its version block can't be read without the system's VERSION.DLL");
+    case FindingCode::kLibraryNotOurs: {
+      const std::string maker = text(FactKey::kMaker);
+      return OtherLibrary(finding, "its version block names " +
+                                       (maker.empty() ? "" : "the maker " + Quoted(maker) + " and ") +
+                                       quoted(FactKey::kLibraryName) + ", not ours");
+    }
+  }
+  return "";
+}

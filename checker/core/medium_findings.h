@@ -1,0 +1,22 @@
+// Every finding the rules make of a medium's model: the one entry point from
+// gathered facts to findings. Pure C++, no Windows header.
+#pragma once
+
+#include <vector>
+
+#include "medium_report.h"
+#include "script_lines.h"
+#include "text_conversions.h"
+
+// Sets report->findings: the unzip library's, the script's bytes', then each
+// section's; one finding for what several languages share, each placed on its
+// line of the script.
+void FindMediumProblems(MediumReport* report, const TextConversions& conversions);
+
+// Findings that say the same of one key in several languages become one, with
+// the languages listed.
+void MergeLanguages(std::vector<Finding>* findings);
+
+// The line of each finding not yet placed: its key's, else its section
+// header's.
+void PlaceFindings(const ScriptPlaces& places, std::vector<Finding>* findings);

@@ -1,0 +1,14 @@
+// The files an installation would replace: with the destination folders given,
+// every file the run installs over an existing one. Pure C++, no Windows header.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "medium_report.h"
+
+// Where an installed key's file lands: its destination folder and the member's
+// last path component.
+std::string InstalledFilePath(const KeyReport& key);
+
+void FindReplacedFiles(const SectionReport& section, std::vector<Finding>* findings);

@@ -1,0 +1,591 @@
+// The checker's rules natively, on small models of media: the table of finding
+// codes, the script's lines, the findings of sections, runs, member names,
+// replaced files and the unzip library, the merging of languages, and a
+// finding's line in the text and JSON reports.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "checker_text_stand_ins.h"
+#include "finding_words.h"
+#include "library_findings.h"
+#include "medium_findings.h"
+#include "member_name_misses.h"
+#include "replaced_files.h"
+#include "report_format.h"
+#include "result_words.h"
+#include "script_lines.h"
+#include "section_findings.h"
+#include "unzip_results.h"
+
+namespace {
+
+const TextConversions kLatin1 = Latin1Conversions();
+
+std::string IdOf(const Finding& finding) { return DefinitionOf(finding.code).id; }
+
+std::vector<std::string> IdsOf(const std::vector<Finding>& findings) {
+  std::vector<std::string> ids;
+  for (const Finding& finding : findings) ids.push_back(IdOf(finding));
+  return ids;
+}
+
+std::string Described(const std::vector<Finding>& findings) {
+  std::string text;
+  for (const Finding& finding : findings) text += IdOf(finding) + ": " + FindingMessage(finding) + "\n";
+  return text;
+}
+
+KeyReport Key(const std::string& name, KeyFate fate) {
+  KeyReport key;
+  key.key = name;
+  key.fate = fate;
+  key.archivePath = "Z:\\ARC\\MAIN.ZIP";
+  key.memberPath = "ENG\\" + name;
+  key.keyword = "INSTALLDIR";
+  return key;
+}
+
+AttemptRecord Missed(const std::string& member, int result, const std::string& archive = "Z:\\ARC\\MAIN.ZIP") {
+  return {archive, member, "C:\\DEST", result, archive};
+}
+
+// The anchors of the guide's headings, as Markdown renderers make them.
+std::set<std::string> GuideAnchors() {
+  std::ifstream guide(GUIDE_PATH);
+  std::set<std::string> anchors;
+  std::string line;
+  while (std::getline(guide, line)) {
+    if (line.empty() || line[0] != '#') continue;
+    std::string anchor;
+    for (const char c : line.substr(line.find_first_not_of('#'))) {
+      if (c >= 'A' && c <= 'Z')
+        anchor += static_cast<char>(c - 'A' + 'a');
+      else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')
+        anchor += c;
+      else if (c == ' ')
+        anchor += '-';
+    }
+    anchors.insert(anchor.substr(anchor.find_first_not_of('-')));
+  }
+  return anchors;
+}
+
+}  // namespace
+
+TEST(CheckerFindingCodesTest, ListsEveryCodeOnceInItsGroupWithItsWordsAndGuideSection) {
+  const std::set<std::string> anchors = GuideAnchors();
+  ASSERT_FALSE(anchors.empty()) << GUIDE_PATH;
+  std::set<std::string> ids;
+  int group = 0;
+  int number = 0;
+  for (std::size_t i = 0; i < kFindingCodeCount; ++i) {
+    const FindingDefinition& definition = kFindingDefinitions[i];
+    SCOPED_TRACE(i);
+    // The table is indexed by the code; a row left out is a row of zeros.
+    ASSERT_NE(definition.id, nullptr);
+    EXPECT_EQ(static_cast<std::size_t>(definition.code), i);
+    EXPECT_EQ(&DefinitionOf(definition.code), &definition);
+    const std::string id = definition.id;
+    ASSERT_EQ(id.size(), 5u);
+    EXPECT_EQ(id.compare(0, 2, "MC"), 0);
+    EXPECT_TRUE(ids.insert(id).second);
+    const int idGroup = id[2] - '0';
+    const int idNumber = std::stoi(id.substr(3));
+    // Groups in order, numbers in each from 01 without a gap.
+    EXPECT_TRUE(idGroup == group || idGroup == group + 1) << "after group " << group;
+    if (idGroup != group) number = 0;
+    EXPECT_EQ(idNumber, number + 1);
+    group = idGroup;
+    number = idNumber;
+    EXPECT_GT(std::string(definition.summary).size(), 10u);
+    EXPECT_GT(std::string(definition.description).size(), std::string(definition.summary).size());
+    EXPECT_EQ(anchors.count(definition.helpAnchor), 1u) << definition.helpAnchor;
+  }
+  EXPECT_EQ(group, 6);
+}
+
+TEST(CheckerScriptLinesTest, PlacesSectionsAndKeysOnTheLinesAnEditorNumbers) {
+  const std::string ansi =
+      "; a comment on line 1\r\n"
+      "KEY=before every section, passed over\r\n"
+      "[Printer]\r\n"
+      "\r\n"
+      "  README.TXT = MAIN.ZIP\r\n"
+      "readme.txt=MAIN.ZIP\n"
+      "[printer]\n"
+      "HELP.TXT=MAIN.ZIP\n"
+      "[Other]\r\n"
+      "no equals sign\r\n"
+      "FONTS.DAT=X\r\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string section;
+    std::string key;
+    std::size_t line;
+  } cases[] = {
+      /* 0 */ {"a header", ansi, "Printer", "", 3},
+      /* 1 */ {"a header in other letter case", ansi, "PRINTER", "", 3},
+      /* 2 */ {"a key with blanks around it, its first line", ansi, "Printer", "README.TXT", 5},
+      /* 3 */ {"a key in a repeated section", ansi, "Printer", "HELP.TXT", 8},
+      /* 4 */ {"after a line of other text", ansi, "other", "fonts.dat", 11},
+      /* 5 */ {"a key before every section", ansi, "", "KEY", 0},
+      /* 6 */ {"a section the script lacks", ansi, "Missing", "", 0},
+      /* 7 */ {"a key the section lacks", ansi, "Other", "README.TXT", 0},
+      /* 8 */
+      {"UTF-16 LE, as read in the code page", Utf16LittleEndian(u"[Printer]\r\n\u6587.txt=A\r\nB.TXT=A\r\n"), "Printer",
+       "?.txt", 2},
+      /* 9 */
+      {"UTF-16 LE, a later key", Utf16LittleEndian(u"[Printer]\r\n\u6587.txt=A\r\nB.TXT=A\r\n"), "Printer", "B.TXT", 3},
+      /* 10 */ {"a UTF-8 mark hides the first header", "\xEF\xBB\xBF[Printer]\r\nA=B\r\n", "Printer", "", 0},
+      /* 11 */ {"UTF-16 big-endian: no section", std::string("\xFE\xFF\0[", 4), "[", "", 0},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const ScriptPlaces places(LinesAsRead(row.bytes, kLatin1));
+    EXPECT_EQ(row.key.empty() ? places.HeaderLine(row.section) : places.KeyLine(row.section, row.key), row.line);
+  }
+}
+
+TEST(CheckerSectionFindingsTest, FindsWhatTheKeysAndValuesShow) {
+  const std::string good = "MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1";
+  const struct {
+    const char* name;
+    std::vector<std::string> keys;
+    std::vector<ScriptValue> values;
+    std::vector<std::string> ids;
+    std::string message;  // a part of the last finding's
+  } cases[] = {
+      /* 0 */ {"clean", {"A.TXT"}, {{"A.TXT", good, true}}, {}, ""},
+      /* 1 */ {"no keys", {}, {}, {"MC101"}, "the section is not in the script or has no keys"},
+      /* 2 */
+      {"a key three times in any letter case",
+       {"A.TXT", "B.TXT", "a.txt", "A.TXT"},
+       {{"A.TXT", good, true}, {"B.TXT", good, true}},
+       {"MC210"},
+       "the key appears 3 times: only the first value is ever read, and the file is worked on 3 times"},
+      /* 3 */
+      {"each distinct key's value once",
+       {"A.TXT", "A.TXT", "B.TXT"},
+       {{"A.TXT", "MAIN.ZIP,NULL,NULL,ENG,installdir,1,D,1,D", true}, {"B.TXT", ",NULL,NULL,ENG,SAME,x,D", true}},
+       {"MC210", "MC206", "MC201", "MC204", "MC207", "MC208"},
+       "diskNumber \"x\" is not a number: it counts as 0"},
+      /* 4 */
+      {"a value not read whole is told by its run", {"A.TXT"}, {{"A.TXT", std::string(100, ','), false}}, {}, ""},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    SectionReport section{"Printer", {}, row.keys, row.values};
+    std::vector<Finding> findings;
+    FindSectionProblems(section, &findings);
+    EXPECT_EQ(IdsOf(findings), row.ids) << Described(findings);
+    if (!findings.empty()) {
+      EXPECT_NE(FindingMessage(findings.back()).find(row.message), std::string::npos) << Described(findings);
+      EXPECT_EQ(findings.back().section, "Printer");
+    }
+  }
+}
+
+TEST(CheckerRunFindingsTest, TellsEachFateThatLosesAFile) {
+  KeyReport notFound = Key("A.TXT", KeyFate::kNotFound);
+  notFound.attempts = {Missed("eng\\A.TXT", kMemberNotInArchive), Missed("ENG\\A.TXT", kMemberNotInArchive)};
+  KeyReport refused = Key("A.TXT", KeyFate::kRefused);
+  refused.result = kChecksumMismatch;
+  KeyReport skipped = Key("A.TXT", KeyFate::kSkipped);
+  skipped.skip = KeySkip::kMemberPathTooLong;
+  KeyReport noArchive = Key("A.TXT", KeyFate::kSkipped);
+  noArchive.skip = KeySkip::kNoArchiveName;
+  KeyReport prompt = Key("A.TXT", KeyFate::kDiskPrompt);
+  prompt.archivePath = "Z:\\ARC\\DISK2.ZIP";
+  prompt.prompts.push_back({"Disk 2", "Please insert Disk 2 in source drive", "caption", ""});
+  KeyReport wrongDisk = prompt;
+  wrongDisk.diskWithoutArchive = "Z:\\D2";
+  KeyReport passedOver = Key("A.TXT", KeyFate::kInstalled);
+  passedOver.passedOver = {"MAIN.ZIP", "eng\\A.TXT"};
+  const KeyReport unreached = Key("B.TXT", KeyFate::kNotReached);
+  const struct {
+    const char* name;
+    std::vector<KeyReport> keys;
+    std::vector<std::string> ids;
+    std::string message;
+  } cases[] = {
+      /* 0 */ {"installed", {Key("A.TXT", KeyFate::kInstalled)}, {}, ""},
+      /* 1 */
+      {"in no place",
+       {notFound},
+       {"MC301"},
+       "not installed: in no language folder and not under the fall-back folder (2 places tried)"},
+      /* 2 */ {"refused", {refused}, {"MC302"}, "not installed: " + ResultInWords(kChecksumMismatch)},
+      /* 3 */
+      {"skipped", {skipped}, {"MC214"}, "the entry is skipped: its member path would be longer than the localiser"},
+      /* 4 */ {"no archive name: told by the entry", {noArchive}, {}, ""},
+      /* 5 */
+      {"a disk prompt, two keys unreached",
+       {prompt, unreached, unreached},
+       {"MC401"},
+       "needs another disk: DISK2.ZIP is not in the archive folder, so the user is asked \"Please insert Disk 2 in "
+       "source drive\"; Cancel ends the run and 2 later keys are not installed"},
+      /* 6 */
+      {"the disk given lacks the archive",
+       {wrongDisk, unreached},
+       {"MC402"},
+       "the disk given for \"Disk 2\" (Z:\\D2) does not hold DISK2.ZIP: the prompt \"Please insert Disk 2 in source "
+       "drive\" comes back after OK, and only Cancel ends it; Cancel ends the run and 1 later key is not installed"},
+      /* 7 */
+      {"a copy passed over",
+       {passedOver},
+       {"MC303"},
+       "serves the attempt in place of MAIN.ZIP eng\\A.TXT, which is never installed"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    SectionReport section{"Printer", {{"DEU", row.keys}}};
+    std::vector<Finding> findings;
+    FindRunProblems(section, &findings);
+    EXPECT_EQ(IdsOf(findings), row.ids) << Described(findings);
+    if (findings.empty()) continue;
+    EXPECT_NE(FindingMessage(findings.back()).find(row.message), std::string::npos) << Described(findings);
+    EXPECT_EQ(findings.back().key, "A.TXT");
+    EXPECT_EQ(findings.back().languages, std::vector<std::string>{"DEU"});
+  }
+}
+
+TEST(CheckerMergeLanguagesTest, JoinsTheLanguagesOfFindingsThatSayTheSame) {
+  const auto notFound = [](const std::string& key, long long places, std::vector<std::string> languages) {
+    return MakeFinding(FindingCode::kNotFound, "Printer", key, {NumberFact(FactKey::kCount, places)},
+                       std::move(languages));
+  };
+  std::vector<Finding> findings = {
+      notFound("A.TXT", 3, {"eng"}),
+      notFound("A.TXT", 3, {"DEU"}),
+      notFound("A.TXT", 2, {"FRA"}),  // other facts
+      notFound("B.TXT", 3, {"DEU"}),  // another key
+      notFound("A.TXT", 3, {"eng"}),  // a key written twice: its language once
+      MakeFinding(FindingCode::kKeyRepeated, "Printer", "A.TXT", {NumberFact(FactKey::kCount, 2)}),
+      MakeFinding(FindingCode::kKeyRepeated, "Printer", "A.TXT", {NumberFact(FactKey::kCount, 2)}),  // no languages
+      notFound("A.TXT", 3, {"ITA"}),
+  };
+  MergeLanguages(&findings);
+  ASSERT_EQ(findings.size(), 5u) << Described(findings);
+  EXPECT_EQ(findings[0].languages, (std::vector<std::string>{"eng", "DEU", "ITA"}));
+  EXPECT_EQ(findings[1].languages, std::vector<std::string>{"FRA"});
+  EXPECT_EQ(findings[2].key, "B.TXT");
+  EXPECT_EQ(IdOf(findings[3]), "MC210");
+  EXPECT_EQ(IdOf(findings[4]), "MC210");
+}
+
+TEST(CheckerMemberNameMissesTest, NamesTheMemberTheEntryMeant) {
+  const std::string overviewUtf8 =
+      "\xC3\x9C"
+      "bersicht.txt";
+  const std::string overviewAnsi =
+      "\xDC"
+      "bersicht.txt";
+  const std::string documentUtf8 = "\xE6\x96\x87.txt";
+  const struct {
+    const char* name;
+    ListedName stored;
+    std::string memberPath;  // the miss, in eng and in the stand-in
+    std::vector<std::string> ids;
+    std::string message;
+  } cases[] = {
+      /* 0 */
+      {"a folder level too many, told once an archive and level",
+       {0, "src/ENG/HELP.TXT", ""},
+       "ENG\\HELP.TXT",
+       {"MC304"},
+       "MAIN.ZIP holds src/ENG/HELP.TXT where the localiser asks for ENG\\HELP.TXT: a folder level too many (src/)"},
+      /* 1 */
+      {"the script saved as UTF-8",
+       {kFlagUtf8Name, "ENG/" + overviewUtf8, ""},
+       "ENG\\" + overviewUtf8,
+       {"MC305", "MC305"},
+       "MAIN.ZIP holds ENG/" + overviewAnsi + ", the member the entry means, but the localiser asks for ENG\\" +
+           overviewUtf8 + ": the script is saved as UTF-8"},
+      /* 2 */
+      {"a name beyond the code page",
+       {kFlagUtf8Name, "ENG/" + documentUtf8, ""},
+       "ENG\\" + documentUtf8,
+       {"MC306", "MC306"},
+       "MAIN.ZIP holds ENG/?.txt, the member the entry means, but the localiser asks for ENG\\" + documentUtf8 +
+           ": the name has characters the ANSI code page (1252) lacks"},
+      /* 3 */
+      {"a name stored decomposed",
+       {kFlagUtf8Name,
+        "ENG/U\xCC\x88"
+        "bersicht.txt",
+        ""},
+       "ENG\\" + overviewAnsi,
+       {"MC307", "MC307"},
+       "MAIN.ZIP holds ENG/" + overviewAnsi + " with its letters stored decomposed"},
+      /* 4 */ {"another member", {0, "ENG/README.TXT", ""}, "ENG\\HELP.TXT", {}, ""},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    KeyReport key = Key("HELP.TXT", KeyFate::kNotFound);
+    key.attempts = {Missed(row.memberPath, kMemberNotInArchive), Missed("X\\HELP.TXT", kExtracted)};
+    const SectionReport section{"Printer", {{"eng", {key}}, {"FRA", {key}, true}}};
+    std::vector<ArchiveListing> archives{{"Z:\\ARC\\MAIN.ZIP", {row.stored}}, {"Z:\\ARC\\OTHER.ZIP", {}}};
+    for (ArchiveListing& listing : archives) IndexListing(&listing, kLatin1);
+    std::vector<Finding> findings;
+    FindMemberNameMisses(section, archives, kLatin1, &findings);
+    EXPECT_EQ(IdsOf(findings), row.ids) << Described(findings);
+    if (findings.empty()) continue;
+    EXPECT_NE(FindingMessage(findings.front()).find(row.message), std::string::npos) << Described(findings);
+    // An archive not listed, one that could not be read, tells nothing.
+    std::vector<Finding> unlisted;
+    FindMemberNameMisses(section, {archives.back()}, kLatin1, &unlisted);
+    EXPECT_TRUE(unlisted.empty()) << Described(unlisted);
+  }
+}
+
+TEST(CheckerReplacedFilesTest, TellsTheFilesAnInstallationReplaces) {
+  const struct {
+    const char* name;
+    std::string keyword;
+    std::string folder;
+    TargetFile target;
+    std::vector<std::string> ids;
+    std::string message;
+  } cases[] = {
+      /* 0 */ {"nothing there", "INSTALLDIR", "C:\\DEST", TargetFile::kAbsent, {}, ""},
+      /* 1 */
+      {"a file", "INSTALLDIR", "C:\\DEST", TargetFile::kFile, {"MC501"}, "replaces the existing file C:\\DEST\\A.TXT"},
+      /* 2 */
+      {"in the System folder",
+       "SYSTEMDIR",
+       "C:\\WINDOWS\\SYSTEM\\",
+       TargetFile::kFile,
+       {"MC501"},
+       "replaces the existing file C:\\WINDOWS\\SYSTEM\\A.TXT in the System folder, where Windows"},
+      /* 3 */
+      {"a read-only file in a driver folder",
+       "NT40DRIVERSDIR",
+       "C:\\S\\spool\\drivers\\w32x86",
+       TargetFile::kReadOnlyFile,
+       {"MC502"},
+       "A.TXT in a printer-driver folder of the System folder; it is read-only, and Windows refuses"},
+      /* 4 */ {"a folder left open", "INSTALLDIR", "", TargetFile::kFile, {}, ""},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    KeyReport key = Key("A.TXT", KeyFate::kInstalled);
+    key.keyword = row.keyword;
+    key.destinationFolder = row.folder;
+    key.target = row.target;
+    std::vector<Finding> findings;
+    FindReplacedFiles({"Printer", {{"eng", {key, Key("B.TXT", KeyFate::kNotFound)}}}}, &findings);
+    EXPECT_EQ(IdsOf(findings), row.ids) << Described(findings);
+    if (!findings.empty()) {
+      EXPECT_NE(FindingMessage(findings[0]).find(row.message), std::string::npos) << Described(findings);
+    }
+  }
+}
+
+TEST(CheckerLibraryFindingsTest, TellsWhyTheLibraryIsNotBoundOrNotOurs) {
+  const struct {
+    const char* name;
+    LibraryBinding binding;
+    unsigned loadError;
+    bool ours;
+    VersionBlock versionBlock;
+    std::string maker;
+    std::vector<std::string> ids;
+    std::string message;
+  } cases[] = {
+      /* 0 */ {"ours", LibraryBinding::kBound, 0, true, VersionBlock::kRead, "", {}, ""},
+      /* 1 */
+      {"missing",
+       LibraryBinding::kMissing,
+       2,
+       false,
+       VersionBlock::kNone,
+       "",
+       {"MC601"},
+       "the unzip library Z:\\S\\DUNZIP32.DLL cannot be bound: it is not in the script folder; StartLocaliser "
+       "answers -1 and nothing of any section is installed"},
+      /* 2 */
+      {"not a DLL",
+       LibraryBinding::kNotLoaded,
+       193,
+       false,
+       VersionBlock::kNone,
+       "",
+       {"MC602"},
+       "it cannot be loaded: it is no 32-bit Windows DLL, or a damaged one"},
+      /* 3 */
+      {"another error",
+       LibraryBinding::kNotLoaded,
+       5,
+       false,
+       VersionBlock::kNone,
+       "",
+       {"MC602"},
+       "it cannot be loaded: the platform answers error 5"},
+      /* 4 */
+      {"no entry",
+       LibraryBinding::kWithoutEntry,
+       0,
+       false,
+       VersionBlock::kNone,
+       "",
+       {"MC603"},
+       "it has no entry \"dunzip\""},
+      /* 5 */
+      {"no version block",
+       LibraryBinding::kBound,
+       0,
+       false,
+       VersionBlock::kNone,
+       "",
+       {"MC604"},
+       "is not ours: it has no version block, which our DUNZIP32.DLL carries"},
+      /* 6 */
+      {"another maker's",
+       LibraryBinding::kBound,
+       0,
+       false,
+       VersionBlock::kRead,
+       "Other Soft",
+       {"MC605"},
+       "is not ours: its version block names the maker \"Other Soft\" and \"Unzipper\", not ours"},
+      /* 7 */
+      {"no maker named",
+       LibraryBinding::kBound,
+       0,
+       false,
+       VersionBlock::kRead,
+       "",
+       {"MC605"},
+       "is not ours: its version block names \"Unzipper\", not ours; the findings foresee"},
+      /* 8 */
+      {"no VERSION.DLL to read it",
+       LibraryBinding::kBound,
+       0,
+       false,
+       VersionBlock::kUnreadable,
+       "",
+       {"MC606"},
+       "is not ours: its version block can't be read without the system's VERSION.DLL"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    UnzipLibraryReport library;
+    library.path = "Z:\\S\\DUNZIP32.DLL";
+    library.binding = row.binding;
+    library.loadError = row.loadError;
+    library.ours = row.ours;
+    library.versionBlock = row.versionBlock;
+    library.maker = row.maker;
+    library.name = "Unzipper";
+    std::vector<Finding> findings;
+    FindLibraryProblems(library, &findings);
+    EXPECT_EQ(IdsOf(findings), row.ids);
+    if (findings.empty()) continue;
+    EXPECT_NE(FindingMessage(findings[0]).find(row.message), std::string::npos) << FindingMessage(findings[0]);
+    EXPECT_EQ(findings[0].section, "");
+    EXPECT_EQ(findings[0].line, 0u);
+  }
+}
+
+// The rules over a whole model: the unzip library first, the script's bytes,
+// then the sections, each finding on its line.
+TEST(CheckerMediumFindingsTest, MakesEveryFindingOfTheModelAndPlacesItOnItsLine) {
+  MediumReport report;
+  report.unzipLibrary.binding = LibraryBinding::kBound;
+  report.unzipLibrary.ours = true;
+  report.scriptBytes =
+      "[Printer]\r\n"
+      "A.TXT=MAIN.ZIP,NULL,NULL,ENG,installdir,1,D,1,D\r\n"
+      "B.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n"
+      "\xC3\x9C"
+      ".TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n"
+      "[Empty]\r\n";
+  KeyReport b = Key("B.TXT", KeyFate::kNotFound);
+  b.attempts = {Missed("eng\\B.TXT", kMemberNotInArchive)};
+  SectionReport printer{
+      "Printer",
+      {{"eng", {Key("A.TXT", KeyFate::kInstalled), b}}, {"FRA", {Key("A.TXT", KeyFate::kInstalled), b}, true}},
+      {"A.TXT", "B.TXT"},
+      {{"A.TXT", "MAIN.ZIP,NULL,NULL,ENG,installdir,1,D,1,D", true},
+       {"B.TXT", "MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D", true}}};
+  report.sections = {printer, {"Empty", {{"eng", {}}}}, {"Missing", {{"eng", {}}}}};
+  FindMediumProblems(&report, kLatin1);
+  const struct {
+    const char* id;
+    std::string section;
+    std::string key;
+    std::vector<std::string> languages;
+    std::size_t line;
+  } expected[] = {
+      {"MC105", "Printer", "\xC3\x9C.TXT", {}, 4},
+      {"MC206", "Printer", "A.TXT", {}, 2},
+      {"MC301", "Printer", "B.TXT", {"eng", "FRA"}, 3},
+      {"MC101", "Empty", "", {}, 5},
+      {"MC101", "Missing", "", {}, 0},
+  };
+  ASSERT_EQ(report.findings.size(), std::size(expected)) << Described(report.findings);
+  for (std::size_t i = 0; i < report.findings.size(); ++i) {
+    SCOPED_TRACE(expected[i].id);
+    EXPECT_EQ(IdOf(report.findings[i]), expected[i].id);
+    EXPECT_EQ(report.findings[i].section, expected[i].section);
+    EXPECT_EQ(report.findings[i].key, expected[i].key);
+    EXPECT_EQ(report.findings[i].languages, expected[i].languages);
+    EXPECT_EQ(report.findings[i].line, expected[i].line);
+  }
+
+  // Without its unzip library no section is looked at.
+  report.unzipLibrary.binding = LibraryBinding::kMissing;
+  FindMediumProblems(&report, kLatin1);
+  EXPECT_EQ(IdsOf(report.findings), std::vector<std::string>{"MC601"});
+}
+
+TEST(CheckerFindingLineTest, BeginsWithTheScriptAndLineAsCompilersWrite) {
+  Finding inKey =
+      MakeFinding(FindingCode::kNotFound, "Printer", "B.TXT", {NumberFact(FactKey::kCount, 3)}, {"eng", "FRA"});
+  inKey.line = 12;
+  Finding inSection = MakeFinding(FindingCode::kSectionMissing, "Empty", "");
+  inSection.line = 7;
+  const Finding whole =
+      MakeFinding(FindingCode::kLibraryMissing, "", "", {TextFact(FactKey::kPath, "S\\DUNZIP32.DLL")});
+  const struct {
+    const char* name;
+    Finding finding;
+    std::string line;
+  } cases[] = {
+      {"a key in languages", inKey,
+       "S\\MERAVINT.INI:12: error: [Printer] B.TXT (eng, any other language such as FRA): not installed: in no "
+       "language folder and not under the fall-back folder (3 places tried) [MC301]"},
+      {"a section", inSection,
+       "S\\MERAVINT.INI:7: error: [Empty]: the section is not in the script or has no keys: nothing is installed "
+       "[MC101]"},
+      {"the medium as a whole", whole,
+       "S\\MERAVINT.INI: error: the unzip library S\\DUNZIP32.DLL cannot be bound: it is not in the script folder; "
+       "StartLocaliser answers -1 and nothing of any section is installed [MC601]"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(FindingLine("S\\MERAVINT.INI", "FRA", row.finding), row.line);
+  }
+
+  MediumReport report;
+  report.scriptPath = "S\\MERAVINT.INI";
+  report.findings = {inKey, whole};
+  const std::string json = FormatReportJson(report);
+  EXPECT_EQ(json.rfind("{\n  \"schemaVersion\": \"2.0\",\n", 0), 0u) << json;
+  EXPECT_NE(json.find("{\"code\": \"MC301\", \"grade\": \"error\", \"section\": \"Printer\", \"key\": \"B.TXT\", "
+                      "\"languages\": [\"eng\", \"FRA\"], \"line\": 12, \"facts\": {\"count\": 3}, \"message\": \"not "
+                      "installed: in no language folder and not under the fall-back folder (3 places tried)\"}"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(
+      json.find("{\"code\": \"MC601\", \"grade\": \"error\", \"section\": null, \"key\": null, \"languages\": [], "
+                "\"line\": null, \"facts\": {\"path\": \"S\\\\DUNZIP32.DLL\"}"),
+      std::string::npos)
+      << json;
+}
