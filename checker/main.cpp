@@ -10,6 +10,7 @@
 #include "platform_text.h"
 #include "report_format.h"
 #include "report_html.h"
+#include "report_output.h"
 
 namespace {
 
@@ -40,14 +41,17 @@ int main(int argc, char** argv) {
     return kExitCouldNotRun;
   }
   // The page and the JSON report are Unicode; the text report keeps the code
-  // page's bytes, which a console in that code page shows right.
+  // page's bytes, but a console is given Unicode.
   MediumReport unicode = report;
   RewriteTexts(&unicode, Utf8OfAnsi);
   if (!request.htmlFile.empty() && !WriteWholeFile(request.htmlFile, FormatReportHtml(unicode))) {
     std::fprintf(stderr, "meravint-check: cannot write the page %s\n", request.htmlFile.c_str());
     return kExitCouldNotRun;
   }
-  const std::string text = request.json ? FormatReportJson(unicode) : FormatReportText(report);
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (request.json) {
+    WriteReport(stdout, FormatReportJson(unicode), ReportEncoding::kUtf8);
+  } else {
+    WriteReport(stdout, FormatReportText(report), ReportEncoding::kAnsiCodePage);
+  }
   return ExitStatusOf(report);
 }

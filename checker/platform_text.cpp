@@ -54,10 +54,18 @@ std::wstring WidenedByCharacter(const std::string& text) {
 
 }  // namespace
 
-std::string Utf8OfAnsi(const std::string& ansi) {
+std::string Utf8OfAnsi(const std::string& ansi) { return Narrowed(CP_UTF8, WideOfAnsi(ansi)); }
+
+std::wstring WideOfAnsi(const std::string& ansi) {
   std::wstring wide;
   if (!Widen(CP_ACP, MB_ERR_INVALID_CHARS, ansi, &wide)) wide = WidenedByCharacter(ansi);
-  return Narrowed(CP_UTF8, wide);
+  return wide;
+}
+
+std::wstring WideOfUtf8(const std::string& utf8) {
+  std::wstring wide;
+  Widen(CP_UTF8, 0, utf8, &wide);
+  return wide;
 }
 
 bool AnsiOfUtf8(const std::string& utf8, std::string* ansi) {

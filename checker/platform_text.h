@@ -16,6 +16,12 @@ bool AnsiOfUtf8(const std::string& utf8, std::string* ansi);
 // of the code page (a lead byte without its trail byte) becomes U+FFFD.
 std::string Utf8OfAnsi(const std::string& ansi);
 
+// The same text as UTF-16, for the platform's wide functions.
+std::wstring WideOfAnsi(const std::string& ansi);
+
+// The UTF-8 text as UTF-16; each broken sequence becomes U+FFFD.
+std::wstring WideOfUtf8(const std::string& utf8);
+
 // The number of the ANSI code page (1252 on Western European Windows).
 unsigned AnsiCodePageNumber();
 

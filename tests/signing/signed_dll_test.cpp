@@ -3,6 +3,9 @@
 // the signature adds a certificate table and changes nothing else they show.
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h.
+#include <softpub.h>
+#include <wintrust.h>
 
 #include <cstring>
 #include <string>
@@ -42,6 +45,32 @@ DWORD CertificateTableSize(const std::string& path) {
   return nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_SECURITY].Size;
 }
 
+// What Windows' own Authenticode check answers for the file, without a prompt
+// and without asking the network for revocation lists. The throw-away
+// certificate is trusted by nobody: Windows answers CERT_E_UNTRUSTEDROOT for a
+// sound signature, Wine 0; a signature missing or not matching the bytes is
+// told apart by both.
+LONG TrustVerdict(const std::string& path) {
+  std::wstring widePath(MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &widePath[0], static_cast<int>(widePath.size()));
+  WINTRUST_FILE_INFO file{};
+  file.cbStruct = sizeof file;
+  file.pcwszFilePath = widePath.c_str();
+  WINTRUST_DATA data{};
+  data.cbStruct = sizeof data;
+  data.dwUIChoice = WTD_UI_NONE;
+  data.fdwRevocationChecks = WTD_REVOKE_NONE;
+  data.dwUnionChoice = WTD_CHOICE_FILE;
+  data.pFile = &file;
+  data.dwStateAction = WTD_STATEACTION_VERIFY;
+  data.dwProvFlags = WTD_CACHE_ONLY_URL_RETRIEVAL;
+  GUID action = WINTRUST_ACTION_GENERIC_VERIFY_V2;
+  const LONG verdict = WinVerifyTrust(static_cast<HWND>(INVALID_HANDLE_VALUE), &action, &data);
+  data.dwStateAction = WTD_STATEACTION_CLOSE;
+  WinVerifyTrust(static_cast<HWND>(INVALID_HANDLE_VALUE), &action, &data);
+  return verdict;
+}
+
 std::string Sample(const std::string& name) { return WinePathOf(SAMPLE_FOLDER) + "\\" + name; }
 
 }  // namespace
@@ -76,6 +105,25 @@ TEST(SignedDlls, CarryASignatureAndTheOriginalsExportsAndVersionBlock) {
     }
     if (signedModule != nullptr) FreeLibrary(signedModule);
     if (originalModule != nullptr) FreeLibrary(originalModule);
+  }
+}
+
+TEST(SignedDlls, WindowsFindsEachSignatureAndTheBytesItCovers) {
+  TempFolder root;
+  for (const SignedDll& dll : kSignedDlls) {
+    SCOPED_TRACE(dll.name);
+    EXPECT_EQ(TrustVerdict(dll.original), TRUST_E_NOSIGNATURE);
+    const LONG verdict = TrustVerdict(dll.signedCopy);
+    EXPECT_NE(verdict, TRUST_E_NOSIGNATURE);
+    EXPECT_NE(verdict, TRUST_E_BAD_DIGEST);
+
+    // One byte of the first section changed (0x400, past the headers).
+    std::string bytes = ReadTextFile(dll.signedCopy);
+    ASSERT_GT(bytes.size(), 0x400u);
+    bytes[0x400] = static_cast<char>(bytes[0x400] ^ 0xff);
+    const std::string changed = root.Join(std::string(dll.name) + ".DLL");
+    WriteTextFile(changed, bytes);
+    EXPECT_EQ(TrustVerdict(changed), TRUST_E_BAD_DIGEST);
   }
 }
 
