@@ -27,6 +27,20 @@ function(add_pure_core target)
   endif()
 endfunction()
 
+# A Windows binary guards its stack with our own guard (common/stack_guard) and
+# starts at the entry point that seeds it, before the C runtime's: libssp, which
+# the protector would otherwise link, seeds its guard through a crypto provider,
+# loaded under the loader lock when the binary is a DLL.
+function(use_own_stack_guard target)
+  target_link_libraries(${target} PRIVATE stack_guard)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY")
+    target_link_options(${target} PRIVATE -Wl,-e,_SeededDllEntry@12)
+  else()
+    target_link_options(${target} PRIVATE -Wl,-e,_SeededProgramEntry)
+  endif()
+endfunction()
+
 # The version block of a binary we ship (cmake/version.rc.in), in English
 # (United Kingdom) and the Unicode code page: VERSION (as in 2.0.0.0) for file
 # and product, FILE_TYPE VFT_DLL or VFT_APP, the description, the internal name
@@ -56,11 +70,17 @@ function(add_windows_dll target file_name)
   cmake_parse_arguments(PARSE_ARGV 2 dll "" "VERSION" "")
   add_library(${target} SHARED ${dll_UNPARSED_ARGUMENTS})
   compile_without_exceptions(${target} DLL)
+  use_own_stack_guard(${target})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${file_name} PREFIX "" SUFFIX ".DLL")
   if(dll_VERSION)
     add_version_block(${target} VERSION ${dll_VERSION} FILE_TYPE VFT_DLL DESCRIPTION ${file_name} NAME ${file_name}
                       FILE_NAME ${file_name}.DLL)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/common/dllmain.cpp)
+    # Where the linker put each symbol (the tests read the stack guard's place);
+    # the DLL's bytes stay the same.
+    set(map ${CMAKE_CURRENT_BINARY_DIR}/${file_name}.map)
+    target_link_options(${target} PRIVATE -Wl,-Map=${map})
+    set_target_properties(${target} PROPERTIES LINK_MAP ${map})
   endif()
 endfunction()
 

@@ -4,6 +4,12 @@
 #ifndef MERAVINT_H
 #define MERAVINT_H
 
+/* The DLL is 32-bit x86 only: a 64-bit process can't load it (LoadLibrary
+   answers ERROR_BAD_EXE_FORMAT, 193), so a 64-bit build stops here. */
+#if defined(_WIN64) || defined(_M_X64) || defined(_M_ARM64) || defined(__x86_64__) || defined(__aarch64__)
+#error "MERAVINT.DLL is a 32-bit x86 DLL: build this program for 32-bit x86 (Win32), not 64-bit"
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -15,7 +15,7 @@ set(markers
     "mingw-w64-libraries/winpthreads/"                        # an assertion's source path
     "^libgcc_s_dw2-1\\.dll$"                                  # crtbegin's look for the shared libgcc
     "^terminate called |^St9bad_alloc$"                       # the verbose terminate handler, a type name
-    "^\\*\\*\\* stack smashing detected \\*\\*\\*")           # __stack_chk_fail's message
+    "^\\*\\*\\* stack smashing detected \\*\\*\\*")           # its __stack_chk_fail's message (ours replaces it)
 
 include(${CMAKE_CURRENT_LIST_DIR}/stage_release.cmake)
 foreach(shipped LICENSE THIRD-PARTY-NOTICES.txt)

@@ -10,12 +10,12 @@
 #include "files.h"
 #include "localiser/meravint.h"
 #include "proc_address.h"
+#include "sample_medium_layout.h"
 #include "scoped_language.h"
 #include "temp_folder.h"
 
 namespace {
 
-std::string Sample(const std::string& name) { return WinePathOf(SAMPLE_FOLDER) + "\\" + name; }
 std::string SampleSource(const std::string& relative) { return WinePathOf(SAMPLE_SOURCE) + "\\" + relative; }
 
 }  // namespace
@@ -40,13 +40,8 @@ TEST(SampleMediumTest, InstallsEveryFileFromTheFolderTheGuideNames) {
     TempFolder root;
     const std::string medium = root.Join("MEDIUM");
     const std::string installed = root.Join("INSTALLED");
-    CreateFolders(medium);
     CreateFolders(installed);
-    // The medium as the guide lays it out: the package's sample and DUNZIP32.DLL.
-    for (const char* name : {"MERAVINT.INI", "DRIVER.ZIP", "EXTRAS.ZIP"}) {
-      ASSERT_TRUE(CopyFileA(Sample(name).c_str(), (medium + "\\" + name).c_str(), FALSE)) << name;
-    }
-    ASSERT_TRUE(CopyFileA(WinePathOf(DUNZIP32_DLL).c_str(), (medium + "\\DUNZIP32.DLL").c_str(), FALSE));
+    ASSERT_TRUE(LayOutSampleMedium(WinePathOf(SAMPLE_FOLDER), WinePathOf(DUNZIP32_DLL), medium));
 
     HMODULE meravint = LoadLibraryA(WinePathOf(MERAVINT_DLL).c_str());
     ASSERT_NE(meravint, nullptr);

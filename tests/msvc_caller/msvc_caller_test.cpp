@@ -10,14 +10,13 @@
 #include "built_files.h"
 #include "console_program.h"
 #include "files.h"
+#include "sample_medium_layout.h"
 #include "temp_folder.h"
 #include "tolvanek_library.h"
 
 namespace {
 
 constexpr DWORD kProgramEnds = 120000;
-
-std::string Sample(const std::string& name) { return WinePathOf(SAMPLE_FOLDER) + "\\" + name; }
 
 }  // namespace
 
@@ -43,14 +42,9 @@ TEST_F(TolvanekTest, MsvcStyleCallerGetsTheAnswersOfBothLibraries) {
     TempFolder root;
     const std::string medium = root.Join("MEDIUM");
     const std::string installed = root.Join("INSTALLED");
-    CreateFolders(medium);
     if (row.installationFolder) CreateFolders(installed);
-    for (const char* name : {"MERAVINT.INI", "DRIVER.ZIP", "EXTRAS.ZIP"}) {
-      ASSERT_TRUE(CopyFileA(Sample(name).c_str(), (medium + "\\" + name).c_str(), FALSE)) << name;
-    }
-    if (row.unzipLibrary) {
-      ASSERT_TRUE(CopyFileA(WinePathOf(DUNZIP32_DLL).c_str(), (medium + "\\DUNZIP32.DLL").c_str(), FALSE));
-    }
+    ASSERT_TRUE(
+        LayOutSampleMedium(WinePathOf(SAMPLE_FOLDER), row.unzipLibrary ? WinePathOf(DUNZIP32_DLL) : "", medium));
 
     ConsoleProgram caller(WinePathOf(CALLER_EXE), "Printer," + medium + "," + medium + "," + installed);
     ASSERT_TRUE(caller.started());
