@@ -14,7 +14,7 @@
 #include "finding_words.h"
 #include "host_command.h"
 #include "medium_check.h"
-#include "report_format.h"
+#include "report_text.h"
 #include "sample_media.h"
 #include "script_reads.h"
 #include "temp_folder.h"
@@ -226,7 +226,9 @@ TEST(CheckerCommandLineTest, PrintsTheUsageWhenAskedAndExitsWithZero) {
     SCOPED_TRACE(arguments);
     const CheckerOutput output = RunChecker(root, arguments);
     EXPECT_EQ(output.exitStatus, 0u) << output.err;
-    EXPECT_EQ(output.out.rfind("usage: meravint-check SCRIPTFOLDER ARCHIVEFOLDER", 0), 0u) << output.out;
+    std::string usage;
+    for (const char c : UsageText()) usage += c == '\n' ? "\r\n" : std::string(1, c);
+    EXPECT_EQ(output.out, usage);
     EXPECT_EQ(output.err, "");
   }
 }
