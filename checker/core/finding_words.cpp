@@ -1,6 +1,7 @@
 #include "finding_words.h"
 
 #include "attempt_paths.h"
+#include "medium_report.h"
 #include "profile_text.h"
 #include "result_words.h"
 
@@ -138,6 +139,10 @@ std::string FindingMessage(const Finding& finding) {
              kNamesCure;
     case FindingCode::kValueBeyondCodePage:
       return lacks + "the value, which the localiser reads as " + quoted(FactKey::kValueRead) + "; " + kNamesCure;
+    case FindingCode::kKeyPastReadCeiling:
+      return "the key lies past the first " + number(FactKey::kLimit) +
+             " bytes of the section's key names, all the localiser reads of them: its entry is never read and its "
+             "file never installed";
     case FindingCode::kTooFewFields:
       return number(FactKey::kCount) + " fields instead of nine: the missing ones read as empty";
     case FindingCode::kTooManyFields:
@@ -245,4 +250,13 @@ std::string FindingMessage(const Finding& finding) {
     }
   }
   return "";
+}
+
+std::string FindingPlace(const Finding& finding, const std::string& standIn) {
+  std::string place;
+  if (!finding.section.empty()) place += "[" + finding.section + "] ";
+  if (!finding.key.empty()) place += finding.key + " ";
+  if (!finding.languages.empty()) place += "(" + LanguageList(finding.languages, standIn) + ") ";
+  if (!place.empty()) place.pop_back();
+  return place;
 }

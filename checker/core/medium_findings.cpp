@@ -25,6 +25,7 @@ void FindMediumProblems(MediumReport* report, const TextConversions& conversions
   // keys have no findings of their own.
   MarkSectionsWindowsMisses(places, report);
   FindEncodingProblems(report->scriptBytes, conversions, &findings);
+  for (ArchiveListing& listing : report->archives) IndexListing(&listing, conversions);
   for (const SectionReport& section : report->sections) {
     FindSectionProblems(section, &findings);
     FindRunProblems(section, &findings);
