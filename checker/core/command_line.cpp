@@ -1,15 +1,18 @@
 #include "command_line.h"
 
+#include "text.h"
 #include "working_values.h"
 
 const char kUsage[] =
-    "usage: meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME]... [--lang CODE]...\n"
+    "usage: meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME... | --call NAME...] [--lang CODE]...\n"
     "                      [--disk DISK=FOLDER]... [--cancel]\n"
     "                      [--install DIR] [--system DIR] [--windows DIR] [--json] [--html FILE]\n"
     "       meravint-check --help\n"
     "ARCHIVEFOLDER holds the archives of the disk in the drive when the installation starts.\n"
     "--disk DISK=FOLDER: FOLDER holds the archives of the disk that the script calls DISK, by its\n"
     "  label or its number; a disk prompt for it is answered OK with that disk in the drive.\n"
+    "--call NAME: the installer calls the sections so named in this order; the disk left in the\n"
+    "  drive by one call is in the drive when the next one starts.\n"
     "--cancel: every disk prompt is answered Cancel, as by a user without the other disks.\n";
 
 namespace {
@@ -48,8 +51,8 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* r
     for (const FolderOption& known : kFolderOptions) {
       if (argument == known.name) option = &known;
     }
-    if (option == nullptr && argument != "--section" && argument != "--lang" && argument != "--html" &&
-        argument != "--disk") {
+    if (option == nullptr && argument != "--section" && argument != "--call" && argument != "--lang" &&
+        argument != "--html" && argument != "--disk") {
       *problem = "unknown option " + argument;
       return false;
     }
@@ -58,7 +61,19 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* r
       return false;
     }
     const std::string& value = arguments[++i];
-    if (argument == "--section") {
+    if (argument == "--section" || argument == "--call") {
+      const bool inCallOrder = argument == "--call";
+      if (!request->sections.empty() && request->sectionsInCallOrder != inCallOrder) {
+        *problem = "--section and --call exclude each other: each section alone from the first disk, or all in turn";
+        return false;
+      }
+      for (const std::string& named : request->sections) {
+        if (inCallOrder && EqualsIgnoringCase(named.c_str(), value.c_str())) {
+          *problem = "--call " + value + ": the section is named twice";
+          return false;
+        }
+      }
+      request->sectionsInCallOrder = inCallOrder;
       request->sections.push_back(value);
     } else if (argument == "--lang") {
       if (value.empty() || value.size() >= kLanguageCodeCapacity) {

@@ -1,5 +1,5 @@
 // The checker's command line:
-//   meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME]... [--lang CODE]...
+//   meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME... | --call NAME...] [--lang CODE]...
 //                  [--disk DISK=FOLDER]... [--cancel]
 //                  [--install DIR] [--system DIR] [--windows DIR] [--json] [--html FILE]
 //   meravint-check --help   (also -h and /?)
@@ -19,7 +19,10 @@ struct DiskFolder {
 struct CheckRequest {
   std::string scriptFolder;
   std::string archiveFolder;
-  std::vector<std::string> sections;   // empty: every section of the script
+  std::vector<std::string> sections;  // empty: every section of the script
+  // The sections are the installer's calls in turn (--call): the disk one
+  // leaves in the drive is the next one's first; else each starts from ARCHIVEFOLDER.
+  bool sectionsInCallOrder = false;
   std::vector<std::string> languages;  // empty: every language the archives hold
   // The folders the destination keywords name; unset ones are shown by keyword only.
   std::string installationFolder;
