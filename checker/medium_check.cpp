@@ -123,14 +123,6 @@ std::vector<Language> LanguagesOf(const std::vector<std::string>& archivePaths) 
   return languages;
 }
 
-bool IsDecimalNumber(const std::string& text) {
-  if (text.empty()) return false;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
 // The disk the user inserts for a prompt: the one given by the prompt's label,
 // else by the number the entry gives the archive asked for; nullptr for none.
 const DiskFolder* DiskAskedFor(const CheckRequest& request, const char* label, const Attempt& attempt) {
@@ -140,7 +132,7 @@ const DiskFolder* DiskAskedFor(const CheckRequest& request, const char* label, c
   const bool alternativeAsked = attempt.alternativeArchive && !attempt.alternativeInPlaceOfMain;
   const char* number = alternativeAsked ? attempt.entry->alternativeDiskNumber : attempt.entry->diskNumber;
   for (const DiskFolder& disk : request.disks) {
-    if (IsDecimalNumber(disk.disk) && ParseDecimal(disk.disk.c_str()) == ParseDecimal(number)) return &disk;
+    if (IsWholeDecimal(disk.disk.c_str()) && ParseDecimal(disk.disk.c_str()) == ParseDecimal(number)) return &disk;
   }
   return nullptr;
 }

@@ -1,9 +1,10 @@
 // The checker's prediction against the localiser itself: for the sample media,
 // the guide's examples and a few hundred generated media, every call of dunzip,
 // every disk prompt and every installed file of StartLocaliser with our
-// DUNZIP32.DLL under Wine (prompts answered as a user with the disks would) is
-// what the checker said, for scripts saved in the ANSI code page, as UTF-8 and
-// as UTF-16, each section called alone from the first disk or all in turn.
+// DUNZIP32.DLL under Wine (each prompt answered OK with the disk given for it
+// in the drive, else Cancel) is what the checker said, for scripts saved in the
+// ANSI code page, as UTF-8 and as UTF-16, each section called alone from the
+// first disk or all in turn.
 #include <gtest/gtest.h>
 #include <windows.h>
 

@@ -16,7 +16,8 @@
 #include "medium_findings.h"
 #include "member_name_misses.h"
 #include "replaced_files.h"
-#include "report_format.h"
+#include "report_json.h"
+#include "report_text.h"
 #include "result_words.h"
 #include "script_lines.h"
 #include "section_findings.h"
@@ -56,7 +57,7 @@ AttemptRecord Missed(const std::string& member, int result, const std::string& a
 
 // The anchors of the guide's headings, as Markdown renderers make them.
 std::set<std::string> GuideAnchors() {
-  std::ifstream guide(GUIDE_PATH);
+  std::ifstream guide(SOURCE_DIR "/docs/script-format.md");
   std::set<std::string> anchors;
   std::string line;
   while (std::getline(guide, line)) {
@@ -79,7 +80,7 @@ std::set<std::string> GuideAnchors() {
 
 TEST(CheckerFindingCodesTest, ListsEveryCodeOnceInItsGroupWithItsWordsAndGuideSection) {
   const std::set<std::string> anchors = GuideAnchors();
-  ASSERT_FALSE(anchors.empty()) << GUIDE_PATH;
+  ASSERT_FALSE(anchors.empty());
   std::set<std::string> ids;
   int group = 0;
   int number = 0;
