@@ -18,6 +18,7 @@ void FindMediumProblems(MediumReport* report, const TextConversions& conversions
   FindLibraryProblems(report->unzipLibrary, &findings);
   if (!IsBound(report->unzipLibrary)) return;
   FindEncodingProblems(report->scriptBytes, conversions, &findings);
+  for (ArchiveListing& listing : report->archives) IndexListing(&listing, conversions);
   for (const SectionReport& section : report->sections) {
     FindSectionProblems(section, &findings);
     FindRunProblems(section, &findings);
