@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "checker_paths.h"
@@ -32,7 +33,8 @@ std::vector<std::string> StringTables(const VersionFunctions& version, const std
     const auto* pairs = static_cast<const WORD*>(value);
     for (UINT i = 0; i + 1 < length / sizeof(WORD); i += 2) {
       char table[9];
-      wsprintfA(table, "%04X%04X", pairs[i], pairs[i + 1]);
+      std::snprintf(table, sizeof table, "%04X%04X", static_cast<unsigned>(pairs[i]),
+                    static_cast<unsigned>(pairs[i + 1]));
       tables.push_back(table);
     }
   }
