@@ -192,11 +192,13 @@ TEST(CheckerReportCharactersTest, ShowsTheNamesOfAUtf16ScriptAsItHoldsThem) {
   EXPECT_EQ(json.out.find("\"member\": \"ENG\\\\" + document), std::string::npos) << json.out;
 
   const CheckerOutput paged = RunChecker(root, media + " --html " + Quoted(root.Join("report.html")));
-  const Page page = ReadPage(ReadTextFile(root.Join("report.html")));
+  const std::string bytes = ReadTextFile(root.Join("report.html"));
+  const Page page = ReadPage(bytes);
   ASSERT_EQ(page.problem, "");
   const PageElement* row = page.ById("s0k0");
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(page.Inside(*row).at(0)->text, document);
+  EXPECT_EQ(page.Inside(*row).at(0)->text.rfind(document, 0), 0u) << page.Inside(*row).at(0)->text;
+  EXPECT_NE(bytes.find("<span class=\"name\">" + document + "</span>"), std::string::npos);
 
   const CheckerOutput text = RunChecker(root, media);
   EXPECT_NE(text.out.find("\n  ??.txt  "), std::string::npos) << text.out;
