@@ -185,7 +185,7 @@ TEST(CheckerReportCharactersTest, ShowsTheNamesOfAUtf16ScriptAsItHoldsThem) {
   const CheckerOutput json = RunChecker(root, media + " --json");
   EXPECT_EQ(json.err, "");
   EXPECT_NE(json.out.find("{\"key\": \"" + document + "\", "), std::string::npos) << json.out;
-  EXPECT_NE(json.out.find("\"code\": \"MC107\", \"grade\": \"warning\", \"section\": \"Printer\", \"key\": \"" +
+  EXPECT_NE(json.out.find("\"code\": \"MC107\", \"grade\": \"error\", \"section\": \"Printer\", \"key\": \"" +
                           document + "\""),
             std::string::npos)
       << json.out;
