@@ -69,6 +69,12 @@ void FindEntryProblems(const std::string& section, const std::string& key, const
   }
 
   if (fields[0][0] == '\0') add(FindingCode::kNoArchiveName);
+  for (const int i : {0, 1}) {
+    if (std::string(fields[i]).find_first_of("*?") != std::string::npos) {
+      add(FindingCode::kWildcardInArchiveName,
+          {TextFact(FactKey::kField, kFieldNames[i]), TextFact(FactKey::kWritten, fields[i])});
+    }
+  }
 
   const std::string alternative = fields[1];
   if (alternative != "NULL" && EqualsIgnoringCase(WithoutBlanks(alternative).c_str(), "NULL")) {

@@ -107,6 +107,11 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "The language or fall-back folder, the sub-folder and the key must fit in 1023 characters; otherwise the entry "
      "is skipped. Shorten the sub-folder or the key.",
      kLimits},
+    {FindingCode::kWildcardInArchiveName, "MC215", Grade::kError, "An archive name holds a wildcard (* or ?).",
+     "The localiser tests that the archive exists with a search that takes * and ? as wildcards, so any file they "
+     "match passes, and the unzip library then cannot open an archive of that name: the disk prompt comes back "
+     "after every OK. Name the archive exactly.",
+     kPitfalls},
     {FindingCode::kNotFound, "MC301", Grade::kError, "The file is in none of the places the localiser looks.",
      "Neither the language copy, nor the alternative archive, nor the fall-back folder holds the member: the file "
      "is not installed for that language. Add the member to the archive or correct the entry's folders.",
@@ -140,6 +145,12 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "in an ANSI code page matches. Pack the archive where names are stored composed (on Windows or Linux), or "
      "name the member in plain ASCII.",
      kSaving},
+    {FindingCode::kLanguageFallsBack, "MC308", Grade::kWarning,
+     "A language gets the fall-back copy where the other languages have their own.",
+     "The language's folder in the archive lacks the member, so the localiser installs the fall-back copy in "
+     "silence: most often a copy forgotten or misnamed in that folder. Add the copy under the name the entry asks "
+     "for, or correct its name.",
+     kLookedFor},
     {FindingCode::kDiskNeeded, "MC401", Grade::kWarning, "The archive is not in the archive folder: a disk prompt.",
      "The user is asked to insert the disk the entry names; Cancel ends the run, and the later keys are not "
      "installed. Give the disk's folder with --disk to check the run past the prompt.",
@@ -147,6 +158,14 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
     {FindingCode::kDiskWithoutArchive, "MC402", Grade::kError, "The disk given for a prompt lacks the archive.",
      "The disk the prompt asks for is in the drive but does not hold the archive: the prompt comes back after OK "
      "and only Cancel ends it, with the run. Put the archive on the disk its label names, or correct the label.",
+     kDiskPrompt},
+    {FindingCode::kLabelWithNumbers, "MC403", Grade::kWarning, "A disk label goes with different disk numbers.",
+     "Entries give the same disk label with different disk numbers: one of them names the wrong disk, and the "
+     "prompt asks for a disk the archive is not on. Give each disk one number and one label.",
+     kDiskPrompt},
+    {FindingCode::kNumberWithLabels, "MC404", Grade::kWarning, "A disk number goes with different disk labels.",
+     "Entries give the same disk number with different labels: the user is asked for the disk by another name "
+     "than the one written on it. Give each disk one number and one label.",
      kDiskPrompt},
     {FindingCode::kReplacesFile, "MC501", Grade::kWarning, "The file replaces an existing one.",
      "The destination folder given already holds a file of that name, which the installation replaces; in the "

@@ -34,6 +34,7 @@ enum class FindingCode {
   kDestinationTooLong,
   kArchivePathTooLong,
   kMemberPathTooLong,
+  kWildcardInArchiveName,
   // MC3xx: what the archives hold.
   kNotFound,
   kRefused,
@@ -42,9 +43,12 @@ enum class FindingCode {
   kMemberSavedAsUtf8,
   kMemberBeyondCodePage,
   kMemberDecomposed,
+  kLanguageFallsBack,
   // MC4xx: the disks.
   kDiskNeeded,
   kDiskWithoutArchive,
+  kLabelWithNumbers,
+  kNumberWithLabels,
   // MC5xx: the installation on the target.
   kReplacesFile,
   kReplacesReadOnlyFile,

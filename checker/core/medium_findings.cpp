@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "disk_findings.h"
 #include "library_findings.h"
 #include "member_name_misses.h"
 #include "replaced_files.h"
@@ -18,14 +19,22 @@ void FindMediumProblems(MediumReport* report, const TextConversions& conversions
   FindLibraryProblems(report->unzipLibrary, &findings);
   if (!IsBound(report->unzipLibrary)) return;
   FindEncodingProblems(report->scriptBytes, conversions, &findings);
+  const std::vector<ScriptLine> lines = LinesAsRead(report->scriptBytes, conversions);
+  std::vector<std::string> scriptSections;
+  for (const ScriptLine& line : lines) {
+    if (line.header) scriptSections.push_back(line.section);
+  }
   for (const SectionReport& section : report->sections) {
     FindSectionProblems(section, &findings);
     FindRunProblems(section, &findings);
     FindMemberNameMisses(section, report->archives, conversions, &findings);
+    FindLanguageFallbacks(section, report->archives, conversions, &findings);
     FindReplacedFiles(section, &findings);
   }
+  NameNearSections(scriptSections, &findings);
+  FindDiskDisagreements(report->sections, &findings);
   MergeLanguages(&findings);
-  PlaceFindings(ScriptPlaces(LinesAsRead(report->scriptBytes, conversions)), &findings);
+  PlaceFindings(ScriptPlaces(lines), &findings);
 }
 
 void MergeLanguages(std::vector<Finding>* findings) {

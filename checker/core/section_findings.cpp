@@ -1,7 +1,10 @@
 #include "section_findings.h"
 
+#include <algorithm>
+
 #include "checker_paths.h"
 #include "entry_findings.h"
+#include "near_names.h"
 #include "text.h"
 
 namespace {
@@ -44,6 +47,18 @@ void FindSectionProblems(const SectionReport& section, std::vector<Finding>* fin
       const ScriptValue& value = section.values[distinct++];
       if (value.whole) FindEntryProblems(section.name, value.key, value.value, findings);
     }
+  }
+}
+
+void NameNearSections(const std::vector<std::string>& scriptSections, std::vector<Finding>* findings) {
+  for (Finding& finding : *findings) {
+    if (finding.code != FindingCode::kSectionMissing) continue;
+    const bool inScript = std::any_of(scriptSections.begin(), scriptSections.end(),
+                                      [&](const std::string& name) { return SameKey(name, finding.section); });
+    // A section without keys is there: its name is right.
+    if (inScript) continue;
+    const std::vector<std::string> near = NearNames(finding.section, scriptSections, 3);
+    if (!near.empty()) finding.facts.push_back(TextFact(FactKey::kNearNames, NameList(near)));
   }
 }
 
