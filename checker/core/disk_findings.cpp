@@ -14,13 +14,35 @@ struct DiskGiven {
   std::string key;
   long long number;
   std::string label;
+  std::string numberWritten;
 };
+
+// The main archive's disk, and the alternative archive's where there is one.
+std::vector<DiskGiven> DisksOf(const std::string& section, const ScriptValue& value) {
+  std::vector<char> text(value.value.begin(), value.value.end());
+  text.push_back('\0');
+  const FileEntry entry = SplitFileEntry(text.data(), text.size());
+  std::vector<DiskGiven> disks{{section, value.key, ParseDecimal(entry.diskNumber), entry.diskLabel, entry.diskNumber}};
+  const std::string alternative = entry.alternativeArchiveName;
+  if (!alternative.empty() && alternative != "NULL") {
+    disks.push_back({section, value.key, ParseDecimal(entry.alternativeDiskNumber), entry.alternativeDiskLabel,
+                     entry.alternativeDiskNumber});
+  }
+  return disks;
+}
 
 std::vector<Fact> Earlier(const DiskGiven& earlier) {
   return {TextFact(FactKey::kEarlierSection, earlier.section), TextFact(FactKey::kEarlierKey, earlier.key)};
 }
 
 }  // namespace
+
+bool GivenByLabel(const std::string& disk, const std::string& label) { return disk == label; }
+
+bool GivenByNumber(const std::string& disk, const std::string& number) {
+  if (disk.empty() || disk.find_first_not_of("0123456789") != std::string::npos) return false;
+  return ParseDecimal(disk.c_str()) == ParseDecimal(number.c_str());
+}
 
 void FindDiskDisagreements(const std::vector<SectionReport>& sections, std::vector<Finding>* findings) {
   std::map<std::string, DiskGiven> byLabel;
@@ -29,15 +51,7 @@ void FindDiskDisagreements(const std::vector<SectionReport>& sections, std::vect
   for (const SectionReport& section : sections) {
     for (const ScriptValue& value : section.values) {
       if (!value.whole) continue;
-      std::vector<char> text(value.value.begin(), value.value.end());
-      text.push_back('\0');
-      const FileEntry entry = SplitFileEntry(text.data(), text.size());
-      std::vector<DiskGiven> disks{{section.name, value.key, ParseDecimal(entry.diskNumber), entry.diskLabel}};
-      const std::string alternative = entry.alternativeArchiveName;
-      if (!alternative.empty() && alternative != "NULL") {
-        disks.push_back(
-            {section.name, value.key, ParseDecimal(entry.alternativeDiskNumber), entry.alternativeDiskLabel});
-      }
+      const std::vector<DiskGiven> disks = DisksOf(section.name, value);
       for (const DiskGiven& disk : disks) {
         // A missing label is told by the count of fields.
         if (disk.label.empty()) continue;
@@ -58,5 +72,23 @@ void FindDiskDisagreements(const std::vector<SectionReport>& sections, std::vect
         }
       }
     }
+  }
+}
+
+void FindDisksNotNamed(const std::vector<SectionReport>& sections, const std::vector<std::string>& disksGiven,
+                       std::vector<Finding>* findings) {
+  std::vector<DiskGiven> named;
+  for (const SectionReport& section : sections) {
+    for (const ScriptValue& value : section.values) {
+      if (!value.whole) continue;
+      for (DiskGiven& disk : DisksOf(section.name, value)) named.push_back(std::move(disk));
+    }
+  }
+  for (const std::string& given : disksGiven) {
+    bool found = false;
+    for (const DiskGiven& disk : named)
+      found = found || GivenByLabel(given, disk.label) || GivenByNumber(given, disk.numberWritten);
+    if (!found)
+      findings->push_back(MakeFinding(FindingCode::kDiskNotNamed, "", "", {TextFact(FactKey::kLabel, given)}));
   }
 }

@@ -167,6 +167,11 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "Entries give the same disk number with different labels: the user is asked for the disk by another name "
      "than the one written on it. Give each disk one number and one label.",
      kDiskPrompt},
+    {FindingCode::kDiskNotNamed, "MC405", Grade::kWarning, "A disk given with --disk is named by no entry.",
+     "No entry of the sections checked gives that label or disk number, so no prompt takes the folder given for "
+     "it: most often a label written otherwise than in the script. Give the disk by the label or number the "
+     "entries write.",
+     kChecking},
     {FindingCode::kReplacesFile, "MC501", Grade::kWarning, "The file replaces an existing one.",
      "The destination folder given already holds a file of that name, which the installation replaces; in the "
      "System and Windows folders it may belong to Windows or another program.",

@@ -49,6 +49,7 @@ enum class FindingCode {
   kDiskWithoutArchive,
   kLabelWithNumbers,
   kNumberWithLabels,
+  kDiskNotNamed,
   // MC5xx: the installation on the target.
   kReplacesFile,
   kReplacesReadOnlyFile,

@@ -228,6 +228,9 @@ std::string FindingMessage(const Finding& finding) {
       return "disk number " + number(FactKey::kNumber) + " goes with the label " + quoted(FactKey::kLabel) +
              " here but with " + quoted(FactKey::kEarlierLabel) + " in [" + text(FactKey::kEarlierSection) + "] " +
              text(FactKey::kEarlierKey) + ": the user is asked for one disk by two names";
+    case FindingCode::kDiskNotNamed:
+      return "the disk " + quoted(FactKey::kLabel) +
+             " given with --disk is named by no entry checked, by label or number: no prompt takes its folder";
     case FindingCode::kReplacesFile:
       return replaces;
     case FindingCode::kReplacesReadOnlyFile:

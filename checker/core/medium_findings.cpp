@@ -33,6 +33,7 @@ void FindMediumProblems(MediumReport* report, const TextConversions& conversions
   }
   NameNearSections(scriptSections, &findings);
   FindDiskDisagreements(report->sections, &findings);
+  FindDisksNotNamed(report->sections, report->disksGiven, &findings);
   MergeLanguages(&findings);
   PlaceFindings(ScriptPlaces(lines), &findings);
 }

@@ -836,3 +836,39 @@ TEST(CheckerNearSectionsTest, NamesTheSectionsNearOneTheScriptLacks) {
     }
   }
 }
+
+TEST(CheckerDisksNotNamedTest, TellsADiskGivenThatNoEntryNames) {
+  const std::vector<SectionReport> sections{
+      {"A",
+       {},
+       {},
+       {{"X.TXT", "MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Driver disk,1,Driver disk", true},
+        {"Y.TXT", "MAIN.ZIP,EXTRAS.ZIP,NULL,ENG,INSTALLDIR,1,Driver disk,02,Extras disk", true},
+        {"Z.TXT", "MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Driver disk,7,Unused disk", true}}}};
+  const struct {
+    const char* name;
+    std::string disk;
+    bool named;
+  } cases[] = {
+      /* 0 */ {"a label", "Driver disk", true},
+      /* 1 */ {"an alternative archive's label", "Extras disk", true},
+      /* 2 */ {"a number, read as the localiser reads it", "2", true},
+      /* 3 */ {"a label in other letter case is another", "driver disk", false},
+      /* 4 */ {"a label written nowhere", "Disk 2", false},
+      /* 5 */ {"a number no entry gives", "3", false},
+      /* 6 */ {"the disk of no alternative archive", "Unused disk", false},
+      /* 7 */ {"its number", "7", false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::vector<Finding> findings;
+    FindDisksNotNamed(sections, {row.disk}, &findings);
+    EXPECT_EQ(IdsOf(findings), row.named ? std::vector<std::string>{} : std::vector<std::string>{"MC405"});
+    if (findings.empty()) continue;
+    EXPECT_TRUE(findings.front().section.empty());
+    EXPECT_NE(
+        FindingMessage(findings.front()).find("the disk \"" + row.disk + "\" given with --disk is named by no entry"),
+        std::string::npos)
+        << Described(findings);
+  }
+}
