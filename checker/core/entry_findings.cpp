@@ -36,6 +36,8 @@ int CountFields(const std::string& value) {
 
 }  // namespace
 
+bool HoldsWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
 std::string IntendedKeyword(const std::string& keyword) {
   const std::string squeezed = WithoutBlanks(keyword);
   for (std::size_t i = 0; i < kDestinationRuleCount; ++i) {
@@ -70,7 +72,7 @@ void FindEntryProblems(const std::string& section, const std::string& key, const
 
   if (fields[0][0] == '\0') add(FindingCode::kNoArchiveName);
   for (const int i : {0, 1}) {
-    if (std::string(fields[i]).find_first_of("*?") != std::string::npos) {
+    if (HoldsWildcard(fields[i])) {
       add(FindingCode::kWildcardInArchiveName,
           {TextFact(FactKey::kField, kFieldNames[i]), TextFact(FactKey::kWritten, fields[i])});
     }

@@ -86,6 +86,9 @@ void FindRunProblems(const SectionReport& section, std::vector<Finding>* finding
           if (key.skip != KeySkip::kNoArchiveName) add(SkipCode(key.skip), {});
           break;
         case KeyFate::kDiskPrompt:
+          // The wildcard passed the existence test and the library can't open
+          // the archive: the entry's own finding tells that prompt.
+          if (HoldsWildcard(LastComponent(key.archivePath))) break;
           if (!key.diskWithoutArchive.empty()) {
             add(FindingCode::kDiskWithoutArchive,
                 {TextFact(FactKey::kLabel, key.prompts.back().label),

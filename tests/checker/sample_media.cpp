@@ -356,6 +356,8 @@ const std::vector<SampleMedium>& SampleMedia() {
        {{FindingCode::kWildcardInArchiveName, Grade::kError, 2, "README.TXT", "",
          "alternativeArchiveName \"*.ZIP\" holds a wildcard: the localiser's existence test passes on any file it "
          "matches"}},
+       // MAIN.ZIP matches, so every attempt asks for *.ZIP and then for the
+       // disk: the prompt is told by the entry's finding.
        2},
       {{"a language that falls back where the others have their own copy",
         Lines("HELP.TXT=LANG.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
@@ -370,6 +372,15 @@ const std::vector<SampleMedium>& SampleMedia() {
         {kMain}},
        {{FindingCode::kLabelWithNumbers, Grade::kWarning, 3, "README.TXT", "",
          "disk label \"Disk 1\" goes with disk number 2 here but with 1 in [Printer] PRINTER.DLL"}},
+       1},
+      {{"two disks, one given by a label no entry writes",
+        kTwoDiskScript,
+        {kDisk1},
+        {},
+        "Disk 1",
+        {{"Disk 2", {kDisk2}}, {"Disk two", {kDisk2}}}},
+       {{FindingCode::kDiskNotNamed, Grade::kWarning, 0, "", "",
+         "the disk \"Disk two\" given with --disk is named by no entry checked"}},
        1},
   };
   return media;

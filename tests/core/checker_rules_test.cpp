@@ -208,6 +208,8 @@ TEST(CheckerRunFindingsTest, TellsEachFateThatLosesAFile) {
   prompt.prompts.push_back({"Disk 2", "Please insert Disk 2 in source drive", "caption", ""});
   KeyReport wrongDisk = prompt;
   wrongDisk.diskWithoutArchive = "Z:\\D2";
+  KeyReport wildcard = prompt;
+  wildcard.archivePath = "Z:\\ARC\\*.ZIP";
   KeyReport passedOver = Key("A.TXT", KeyFate::kInstalled);
   passedOver.passedOver = {"MAIN.ZIP", "eng\\A.TXT"};
   const KeyReport unreached = Key("B.TXT", KeyFate::kNotReached);
@@ -244,6 +246,7 @@ TEST(CheckerRunFindingsTest, TellsEachFateThatLosesAFile) {
        {passedOver},
        {"MC303"},
        "serves the attempt in place of MAIN.ZIP eng\\A.TXT, which is never installed"},
+      /* 8 */ {"the prompt of an archive named with a wildcard: told by the entry", {wildcard, unreached}, {}, ""},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
