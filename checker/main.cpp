@@ -8,9 +8,10 @@
 #include "command_line.h"
 #include "medium_check.h"
 #include "platform_text.h"
-#include "report_format.h"
 #include "report_html.h"
+#include "report_json.h"
 #include "report_output.h"
+#include "report_text.h"
 
 namespace {
 
@@ -28,11 +29,11 @@ int main(int argc, char** argv) {
   CheckRequest request;
   std::string problem;
   if (!ParseCommandLine(arguments, &request, &problem)) {
-    std::fprintf(stderr, "meravint-check: %s\n%s", problem.c_str(), kUsage);
+    std::fprintf(stderr, "meravint-check: %s\n%s", problem.c_str(), UsageText().c_str());
     return kExitCouldNotRun;
   }
   if (request.help) {
-    std::fputs(kUsage, stdout);
+    std::fputs(UsageText().c_str(), stdout);
     return kExitClean;
   }
   MediumReport report;

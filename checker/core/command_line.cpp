@@ -2,72 +2,100 @@
 
 #include "working_values.h"
 
-const char kUsage[] =
-    "usage: meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME]... [--lang CODE]...\n"
-    "                      [--disk DISK=FOLDER]... [--cancel]\n"
-    "                      [--install DIR] [--system DIR] [--windows DIR] [--json] [--html FILE]\n"
-    "       meravint-check --help\n"
-    "ARCHIVEFOLDER holds the archives of the disk in the drive when the installation starts.\n"
-    "--disk DISK=FOLDER: FOLDER holds the archives of the disk that the script calls DISK, by its\n"
-    "  label or its number; a disk prompt for it is answered OK with that disk in the drive.\n"
-    "--cancel: every disk prompt is answered Cancel, as by a user without the other disks.\n";
+// Each help line fits 80 columns behind the option's column.
+const CommandOption kCommandOptions[] = {
+    {OptionName::kSection, "--section", "", "NAME", true, false, "check this section of the script (default: all)"},
+    {OptionName::kLang, "--lang", "", "CODE", true, false,
+     "check this language (default: eng, each language\n"
+     "folder of the archives, and one stand-in for all\n"
+     "the languages without a folder)"},
+    {OptionName::kDisk, "--disk", "", "DISK=FOLDER", true, true,
+     "FOLDER holds the archives of the disk that the\n"
+     "script calls DISK, by its label or number; a disk\n"
+     "prompt for it is answered OK with that disk in the\n"
+     "drive"},
+    {OptionName::kCancel, "--cancel", "", nullptr, false, false,
+     "answer every disk prompt Cancel, as a user without\n"
+     "the other disks"},
+    {OptionName::kInstall, "--install", "", "DIR", false, true,
+     "the installation folder (INSTALLDIR); a folder not\n"
+     "given is named by its keyword"},
+    {OptionName::kSystem, "--system", "", "DIR", false, false,
+     "the System folder (SYSTEMDIR and its printer-driver\n"
+     "folders)"},
+    {OptionName::kWindows, "--windows", "", "DIR", false, false, "the Windows folder (WINDOWSDIR)"},
+    {OptionName::kJson, "--json", "", nullptr, false, false, "print the report as JSON instead of text"},
+    {OptionName::kHtml, "--html", "", "FILE", false, false, "also write the report as one self-contained page"},
+    {OptionName::kHelp, "--help", "-h /?", nullptr, false, false, "print this text"},
+};
+
+const std::size_t kCommandOptionCount = sizeof kCommandOptions / sizeof kCommandOptions[0];
 
 namespace {
 
-struct FolderOption {
-  const char* name;
-  std::string CheckRequest::*folder;
-  bool CheckRequest::*given;
-};
+const char kProgram[] = "meravint-check";
+const std::size_t kHelpColumn = 22;
 
-const FolderOption kFolderOptions[] = {
-    {"--install", &CheckRequest::installationFolder, &CheckRequest::installationFolderGiven},
-    {"--system", &CheckRequest::systemFolder, &CheckRequest::systemFolderGiven},
-    {"--windows", &CheckRequest::windowsFolder, &CheckRequest::windowsFolderGiven},
-};
+bool Spells(const CommandOption& option, const std::string& argument) {
+  if (argument == option.name) return true;
+  const std::string aliases = std::string(" ") + option.aliases + " ";
+  return !argument.empty() && aliases.find(" " + argument + " ") != std::string::npos;
+}
 
-}  // namespace
+const CommandOption* OptionSpelled(const std::string& argument) {
+  for (const CommandOption& option : kCommandOptions) {
+    if (Spells(option, argument)) return &option;
+  }
+  return nullptr;
+}
 
-bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* request, std::string* problem) {
-  std::vector<std::string> folders;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "--help" || argument == "-h" || argument == "/?") {
-      request->help = true;
+// "--section NAME", "--help, -h, /?"
+std::string Spelling(const CommandOption& option, bool withAliases) {
+  std::string spelling = option.name;
+  if (option.value != nullptr) spelling += std::string(" ") + option.value;
+  if (!withAliases) return spelling;
+  std::string aliases = option.aliases;
+  for (std::size_t blank = aliases.find(' '); blank != std::string::npos; blank = aliases.find(' ', blank + 2))
+    aliases.replace(blank, 1, ", ");
+  return aliases.empty() ? spelling : spelling + ", " + aliases;
+}
+
+bool ReadFolderOption(OptionName option, const std::string& value, CheckRequest* request) {
+  switch (option) {
+    case OptionName::kInstall:
+      request->installationFolder = value;
+      request->installationFolderGiven = true;
       return true;
-    }
-    if (argument == "--json" || argument == "--cancel") {
-      (argument == "--json" ? request->json : request->cancelPrompts) = true;
-      continue;
-    }
-    if (argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
-      folders.push_back(argument);
-      continue;
-    }
-    const FolderOption* option = nullptr;
-    for (const FolderOption& known : kFolderOptions) {
-      if (argument == known.name) option = &known;
-    }
-    if (option == nullptr && argument != "--section" && argument != "--lang" && argument != "--html" &&
-        argument != "--disk") {
-      *problem = "unknown option " + argument;
-      return false;
-    }
-    if (i + 1 == arguments.size()) {
-      *problem = argument + " needs a value";
-      return false;
-    }
-    const std::string& value = arguments[++i];
-    if (argument == "--section") {
+    case OptionName::kSystem:
+      request->systemFolder = value;
+      request->systemFolderGiven = true;
+      return true;
+    case OptionName::kWindows:
+      request->windowsFolder = value;
+      request->windowsFolderGiven = true;
+      return true;
+    default:
+      break;
+  }
+  return false;
+}
+
+// An option's value into the request; false with *problem set when it is no
+// usable value.
+bool ReadValue(const CommandOption& option, const std::string& value, CheckRequest* request, std::string* problem) {
+  switch (option.option) {
+    case OptionName::kSection:
       request->sections.push_back(value);
-    } else if (argument == "--lang") {
+      return true;
+    case OptionName::kLang:
       if (value.empty() || value.size() >= kLanguageCodeCapacity) {
         *problem = "--lang " + value + ": a language code has 1 to " + std::to_string(kLanguageCodeCapacity - 1) +
                    " characters";
         return false;
       }
       request->languages.push_back(value);
-    } else if (argument == "--disk") {
+      return true;
+    case OptionName::kDisk: {
       // A folder may hold "=", a label hardly: the first one ends the disk.
       const std::size_t equals = value.find('=');
       if (equals == std::string::npos || equals == 0 || equals + 1 == value.size()) {
@@ -75,16 +103,78 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* r
         return false;
       }
       request->disks.push_back({value.substr(0, equals), value.substr(equals + 1)});
-    } else if (argument == "--html") {
+      return true;
+    }
+    case OptionName::kHtml:
       if (value.empty()) {
         *problem = "--html needs a file name";
         return false;
       }
       request->htmlFile = value;
-    } else {
-      request->*option->folder = value;
-      request->*option->given = true;
+      return true;
+    default:
+      break;
+  }
+  return ReadFolderOption(option.option, value, request);
+}
+
+}  // namespace
+
+std::string UsageText() {
+  const std::string lead = std::string("usage: ") + kProgram + " ";
+  std::string text = lead + "SCRIPTFOLDER ARCHIVEFOLDER";
+  for (const CommandOption& option : kCommandOptions) {
+    if (option.option == OptionName::kHelp) continue;
+    text += option.newLine ? "\n" + std::string(lead.size(), ' ') : std::string(" ");
+    text += "[" + Spelling(option, false) + "]" + (option.repeats ? "..." : "");
+  }
+  text += "\n" + std::string(lead.size() - sizeof kProgram, ' ') + kProgram + " --help\n";
+  text +=
+      "SCRIPTFOLDER holds MERAVINT.INI and DUNZIP32.DLL; ARCHIVEFOLDER the archives of\n"
+      "the disk in the drive when the installation starts. An option marked ... may be\n"
+      "given again, for more.\n";
+  for (const CommandOption& option : kCommandOptions) {
+    std::string line = "  " + Spelling(option, true);
+    line +=
+        line.size() < kHelpColumn ? std::string(kHelpColumn - line.size(), ' ') : "\n" + std::string(kHelpColumn, ' ');
+    for (const char* c = option.help; *c != '\0'; ++c)
+      line += *c == '\n' ? "\n" + std::string(kHelpColumn, ' ') : std::string(1, *c);
+    text += line + "\n";
+  }
+  return text;
+}
+
+bool ParseCommandLine(const std::vector<std::string>& arguments, CheckRequest* request, std::string* problem) {
+  std::vector<std::string> folders;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const CommandOption* option = OptionSpelled(argument);
+    if (option == nullptr && argument.size() >= 2 && argument.compare(0, 2, "--") == 0) {
+      *problem = "unknown option " + argument;
+      return false;
     }
+    if (option == nullptr) {
+      folders.push_back(argument);
+      continue;
+    }
+    switch (option->option) {
+      case OptionName::kHelp:
+        request->help = true;
+        return true;
+      case OptionName::kJson:
+        request->json = true;
+        continue;
+      case OptionName::kCancel:
+        request->cancelPrompts = true;
+        continue;
+      default:
+        break;
+    }
+    if (i + 1 == arguments.size()) {
+      *problem = argument + " needs a value";
+      return false;
+    }
+    if (!ReadValue(*option, arguments[++i], request, problem)) return false;
   }
   if (folders.size() != 2) {
     *problem = "expected SCRIPTFOLDER and ARCHIVEFOLDER, got " + std::to_string(folders.size()) + " folders";

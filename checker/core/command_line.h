@@ -1,8 +1,5 @@
-// The checker's command line:
-//   meravint-check SCRIPTFOLDER ARCHIVEFOLDER [--section NAME]... [--lang CODE]...
-//                  [--disk DISK=FOLDER]... [--cancel]
-//                  [--install DIR] [--system DIR] [--windows DIR] [--json] [--html FILE]
-//   meravint-check --help   (also -h and /?)
+// The checker's command line: its options in one table, from which the
+// parsing and the usage text (--help, and the copies in the guides) come.
 // Pure C++, no Windows header.
 #pragma once
 
@@ -37,7 +34,23 @@ struct CheckRequest {
   bool help = false;     // the rest of the request is then left unread
 };
 
-extern const char kUsage[];
+enum class OptionName { kSection, kLang, kDisk, kCancel, kInstall, kSystem, kWindows, kJson, kHtml, kHelp };
+
+struct CommandOption {
+  OptionName option;
+  const char* name;     // "--section"
+  const char* aliases;  // "-h /?": other spellings, separated by blanks; "" for none
+  const char* value;    // "NAME"; nullptr for an option without a value
+  bool repeats;         // may be given again, for more
+  bool newLine;         // the synopsis goes on on a new line in front of it
+  const char* help;     // lines after the first begin with '\n'
+};
+
+extern const CommandOption kCommandOptions[];
+extern const std::size_t kCommandOptionCount;
+
+// The usage, as --help prints it and the guides show it.
+std::string UsageText();
 
 // False with *problem set when the arguments are not a usable request; true
 // with help set as soon as the usage is asked for.

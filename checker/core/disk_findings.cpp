@@ -40,8 +40,7 @@ std::vector<Fact> Earlier(const DiskGiven& earlier) {
 bool GivenByLabel(const std::string& disk, const std::string& label) { return disk == label; }
 
 bool GivenByNumber(const std::string& disk, const std::string& number) {
-  if (disk.empty() || disk.find_first_not_of("0123456789") != std::string::npos) return false;
-  return ParseDecimal(disk.c_str()) == ParseDecimal(number.c_str());
+  return IsWholeDecimal(disk.c_str()) && ParseDecimal(disk.c_str()) == ParseDecimal(number.c_str());
 }
 
 void FindDiskDisagreements(const std::vector<SectionReport>& sections, std::vector<Finding>* findings) {

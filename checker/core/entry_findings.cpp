@@ -1,13 +1,10 @@
 #include "entry_findings.h"
 
 #include "attempt_paths.h"
+#include "entry_fields.h"
 #include "text.h"
 
 namespace {
-
-const char* const kFieldNames[9] = {"archiveName",    "alternativeArchiveName", "subFolder",
-                                    "fallbackFolder", "destinationKeyword",     "diskNumber",
-                                    "diskLabel",      "alternativeDiskNumber",  "alternativeDiskLabel"};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -17,15 +14,6 @@ std::string WithoutBlanks(const std::string& text) {
     if (!IsBlank(c)) kept.push_back(c);
   }
   return kept;
-}
-
-// What ParseDecimal reads whole: white space, one sign, at least one digit.
-bool IsWholeNumber(const char* text) {
-  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
-  if (*text == '+' || *text == '-') ++text;
-  if (!(*text >= '0' && *text <= '9')) return false;
-  while (*text >= '0' && *text <= '9') ++text;
-  return *text == '\0';
 }
 
 int CountFields(const std::string& value) {
@@ -60,31 +48,36 @@ void FindEntryProblems(const std::string& section, const std::string& key, const
 
   std::vector<char> text(value.begin(), value.end());
   text.push_back('\0');
-  const char* fields[9];
-  SplitFields(text.data(), text.size(), fields, 9);
-
-  for (int i = 1; i < 9 && i < fieldCount; ++i) {
-    if (IsBlank(fields[i][0])) {
-      add(FindingCode::kBlankAfterComma,
-          {TextFact(FactKey::kField, kFieldNames[i]), TextFact(FactKey::kWritten, fields[i])});
+  const FileEntry entry = SplitFileEntry(text.data(), text.size());
+  // Missing fields are told once, by the count above.
+  const auto written = [&](const char* FileEntry::*field) {
+    for (int i = 0; i < fieldCount && i < static_cast<int>(kEntryFieldCount); ++i) {
+      if (kEntryFields[i].value == field) return true;
     }
+    return false;
+  };
+  const auto fieldFacts = [&](const char* FileEntry::*field) {
+    return std::vector<Fact>{TextFact(FactKey::kField, EntryFieldName(field)),
+                             TextFact(FactKey::kWritten, entry.*field)};
+  };
+
+  for (const EntryField& field : kEntryFields) {
+    if (field.value != &FileEntry::archiveName && written(field.value) && IsBlank((entry.*field.value)[0]))
+      add(FindingCode::kBlankAfterComma, fieldFacts(field.value));
   }
 
-  if (fields[0][0] == '\0') add(FindingCode::kNoArchiveName);
-  for (const int i : {0, 1}) {
-    if (HoldsWildcard(fields[i])) {
-      add(FindingCode::kWildcardInArchiveName,
-          {TextFact(FactKey::kField, kFieldNames[i]), TextFact(FactKey::kWritten, fields[i])});
-    }
+  if (entry.archiveName[0] == '\0') add(FindingCode::kNoArchiveName);
+  for (const auto name : {&FileEntry::archiveName, &FileEntry::alternativeArchiveName}) {
+    if (HoldsWildcard(entry.*name)) add(FindingCode::kWildcardInArchiveName, fieldFacts(name));
   }
 
-  const std::string alternative = fields[1];
+  const std::string alternative = entry.alternativeArchiveName;
   if (alternative != "NULL" && EqualsIgnoringCase(WithoutBlanks(alternative).c_str(), "NULL")) {
     add(FindingCode::kNullMistyped, {TextFact(FactKey::kWritten, alternative)});
   }
 
-  const std::string keyword = fields[4];
-  if (FindDestinationRule(fields[4]) == nullptr) {
+  const std::string keyword = entry.destinationKeyword;
+  if (FindDestinationRule(entry.destinationKeyword) == nullptr) {
     const std::string intended = IntendedKeyword(keyword);
     if (!intended.empty()) {
       add(FindingCode::kKeywordMistyped,
@@ -94,19 +87,19 @@ void FindEntryProblems(const std::string& section, const std::string& key, const
     }
   }
 
-  // Missing fields are told once, by the count above.
-  for (const int i : {5, 7}) {
-    if (i < fieldCount && !IsWholeNumber(fields[i])) {
-      add(FindingCode::kNotANumber, {TextFact(FactKey::kField, kFieldNames[i]), TextFact(FactKey::kWritten, fields[i]),
-                                     NumberFact(FactKey::kNumber, ParseDecimal(fields[i]))});
+  for (const auto number : {&FileEntry::diskNumber, &FileEntry::alternativeDiskNumber}) {
+    if (written(number) && !IsWholeDecimal(entry.*number)) {
+      std::vector<Fact> facts = fieldFacts(number);
+      facts.push_back(NumberFact(FactKey::kNumber, ParseDecimal(entry.*number)));
+      add(FindingCode::kNotANumber, std::move(facts));
     }
   }
-  for (const int i : {6, 8}) {
-    const std::size_t length = std::string(fields[i]).size();
+  for (const auto label : {&FileEntry::diskLabel, &FileEntry::alternativeDiskLabel}) {
+    const std::size_t length = std::string(entry.*label).size();
     if (length > kLongestPromptLabel) {
-      add(FindingCode::kLabelTooLong,
-          {TextFact(FactKey::kField, kFieldNames[i]), NumberFact(FactKey::kLength, static_cast<long long>(length)),
-           NumberFact(FactKey::kLimit, static_cast<long long>(kLongestPromptLabel))});
+      add(FindingCode::kLabelTooLong, {TextFact(FactKey::kField, EntryFieldName(label)),
+                                       NumberFact(FactKey::kLength, static_cast<long long>(length)),
+                                       NumberFact(FactKey::kLimit, static_cast<long long>(kLongestPromptLabel))});
     }
   }
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "finding_words.h"
-#include "report_format.h"
+#include "report_words.h"
 #include "text.h"
 
 namespace {

@@ -30,6 +30,12 @@ bool IsDecimalSpace(char c) { return c == '\t' || c == '\n' || c == '\v' || c ==
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The white space and sign in front of the digits.
+const char* DigitsOf(const char* text) {
+  while (IsDecimalSpace(*text)) ++text;
+  return *text == '+' || *text == '-' ? text + 1 : text;
+}
+
 }  // namespace
 
 std::int32_t ParseDecimal(const char* text) {
@@ -44,6 +50,13 @@ std::int32_t ParseDecimal(const char* text) {
   for (; *text >= '0' && *text <= '9'; ++text) value = value * 10u + static_cast<std::uint32_t>(*text - '0');
   if (negative) value = 0u - value;
   return static_cast<std::int32_t>(value);
+}
+
+bool IsWholeDecimal(const char* text) {
+  const char* digits = DigitsOf(text);
+  const char* end = digits;
+  while (*end >= '0' && *end <= '9') ++end;
+  return end != digits && *end == '\0';
 }
 
 bool EqualsIgnoringCase(const char* a, const char* b) {

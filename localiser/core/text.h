@@ -22,6 +22,10 @@ void AppendBackslash(char* path);
 // Leading white space, one optional sign, decimal digits; wraps modulo 2^32.
 std::int32_t ParseDecimal(const char* text);
 
+// Whether ParseDecimal reads the whole text: nothing follows the digits, and
+// there is at least one.
+bool IsWholeDecimal(const char* text);
+
 // Case-insensitive comparison of ASCII letters only, as the script's markers need.
 bool EqualsIgnoringCase(const char* a, const char* b);
 

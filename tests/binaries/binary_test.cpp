@@ -120,6 +120,23 @@ TEST(ShippedPrograms, CarryTheReleasesVersionAndCopyright) {
   }
 }
 
+// A program's imports are resolved by the search order too, whose first place
+// is the program's own folder: a download or medium folder for the checker.
+TEST(ShippedPrograms, ImportOnlyKnownDlls) {
+  for (const ShippedProgram& program : kShippedPrograms) {
+    SCOPED_TRACE(program.name);
+    // Mapped as an image, its sections where they run, and nothing run.
+    HMODULE mapped = LoadLibraryExA(program.path.c_str(), nullptr, LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(mapped, nullptr) << "cannot map " << program.path << ": error " << GetLastError();
+    const auto image = reinterpret_cast<HMODULE>(reinterpret_cast<UINT_PTR>(mapped) & ~static_cast<UINT_PTR>(3));
+    const std::vector<std::string> imports = ImportedDllNames(image);
+    EXPECT_FALSE(imports.empty()) << "no import table read";
+    for (const std::string& dll : imports)
+      EXPECT_TRUE(IsKnownDll(dll)) << "imports " << dll << ", which is no KnownDLL";
+    EXPECT_TRUE(FreeLibrary(mapped));
+  }
+}
+
 TEST(ShippedDlls, AcceptThreadsStartingAndEndingWhileLoaded) {
   for (const ShippedDll& dll : kShippedDlls) {
     SCOPED_TRACE(dll.version.name);

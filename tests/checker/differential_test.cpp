@@ -1,7 +1,8 @@
 // The checker's prediction against the localiser itself: for the sample media,
 // the guide's examples and a few hundred generated media, every call of dunzip,
 // every disk prompt and every installed file of StartLocaliser with our
-// DUNZIP32.DLL under Wine (prompts answered Cancel) is what the checker said,
+// DUNZIP32.DLL under Wine (each prompt answered OK with the disk given for it
+// in the drive, else Cancel) is what the checker said,
 // for scripts saved in the ANSI code page, as UTF-8 and as UTF-16.
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -11,7 +11,7 @@
 #include "files.h"
 #include "finding_words.h"
 #include "medium_check.h"
-#include "report_format.h"
+#include "report_text.h"
 #include "sample_media.h"
 #include "temp_folder.h"
 
@@ -220,7 +220,9 @@ TEST(CheckerCommandLineTest, PrintsTheUsageWhenAskedAndExitsWithZero) {
     SCOPED_TRACE(arguments);
     const CheckerOutput output = RunChecker(root, arguments);
     EXPECT_EQ(output.exitStatus, 0u) << output.err;
-    EXPECT_EQ(output.out.rfind("usage: meravint-check SCRIPTFOLDER ARCHIVEFOLDER", 0), 0u) << output.out;
+    std::string usage;
+    for (const char c : UsageText()) usage += c == '\n' ? "\r\n" : std::string(1, c);
+    EXPECT_EQ(output.out, usage);
     EXPECT_EQ(output.err, "");
   }
 }

@@ -21,7 +21,6 @@
 #include "medium_check.h"
 #include "page_reader.h"
 #include "platform_text.h"
-#include "report_format.h"
 #include "report_html.h"
 #include "sample_media.h"
 #include "temp_folder.h"

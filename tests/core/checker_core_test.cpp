@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,8 @@
 #include "command_line.h"
 #include "finding_words.h"
 #include "member_name_misses.h"
-#include "report_format.h"
 #include "report_html.h"
+#include "report_json.h"
 #include "script_encoding.h"
 #include "utf16_text.h"
 #include "zip_builder.h"
@@ -242,6 +244,34 @@ TEST(CheckerMemberNameTest, MeasuresTheFolderLevelsInFrontOfTheWantedPath) {
     const WantedName wanted{row.wantedAnsi.c_str(), nonAscii ? utf8Wanted.c_str() : row.wantedAnsi.c_str(),
                             row.wantedAnsi.c_str()};
     EXPECT_EQ(FoldersInFront(stored, wanted), row.inFront);
+  }
+}
+
+// Each document that shows the usage shows the text --help prints, every line
+// with the same indentation.
+TEST(CheckerCommandLineTest, TheDocumentsShowTheUsageAsHelpPrintsIt) {
+  std::vector<std::string> usage;
+  std::istringstream text(UsageText());
+  for (std::string line; std::getline(text, line);) usage.push_back(line);
+  ASSERT_GT(usage.size(), 10u);
+  for (const char* document : {"README.md", "docs/script-format.md", "release/README.txt"}) {
+    SCOPED_TRACE(document);
+    std::ifstream file(std::string(SOURCE_DIR "/") + document);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    ASSERT_FALSE(lines.empty());
+    bool shown = false;
+    for (std::size_t at = 0; at + usage.size() <= lines.size() && !shown; ++at) {
+      const std::size_t indent = lines[at].find(usage[0]);
+      if (indent == std::string::npos || lines[at].find_first_not_of(' ') != indent) continue;
+      shown = true;
+      for (std::size_t i = 0; i < usage.size() && shown; ++i) {
+        shown = lines[at + i] == (usage[i].empty() ? "" : std::string(indent, ' ') + usage[i]);
+        if (!shown)
+          ADD_FAILURE() << "line " << at + i + 1 << " is \"" << lines[at + i] << "\", not \"" << usage[i] << "\"";
+      }
+    }
+    EXPECT_TRUE(shown) << "no copy of the usage's first line: " << usage[0];
   }
 }
 

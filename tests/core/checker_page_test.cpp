@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "page_reader.h"
-#include "report_format.h"
 #include "report_html.h"
+#include "report_words.h"
 
 namespace {
 

@@ -19,7 +19,8 @@
 #include "member_name_misses.h"
 #include "near_names.h"
 #include "replaced_files.h"
-#include "report_format.h"
+#include "report_json.h"
+#include "report_text.h"
 #include "result_words.h"
 #include "script_lines.h"
 #include "section_findings.h"
@@ -59,7 +60,7 @@ AttemptRecord Missed(const std::string& member, int result, const std::string& a
 
 // The anchors of the guide's headings, as Markdown renderers make them.
 std::set<std::string> GuideAnchors() {
-  std::ifstream guide(GUIDE_PATH);
+  std::ifstream guide(SOURCE_DIR "/docs/script-format.md");
   std::set<std::string> anchors;
   std::string line;
   while (std::getline(guide, line)) {
@@ -82,7 +83,7 @@ std::set<std::string> GuideAnchors() {
 
 TEST(CheckerFindingCodesTest, ListsEveryCodeOnceInItsGroupWithItsWordsAndGuideSection) {
   const std::set<std::string> anchors = GuideAnchors();
-  ASSERT_FALSE(anchors.empty()) << GUIDE_PATH;
+  ASSERT_FALSE(anchors.empty());
   std::set<std::string> ids;
   int group = 0;
   int number = 0;

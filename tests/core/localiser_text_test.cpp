@@ -35,29 +35,33 @@ TEST(AppendBackslash, AddsOneUnlessThePathEndsInOne) {
   }
 }
 
-TEST(ParseDecimal, ReadsSignDigitsAndWraps) {
+TEST(ParseDecimal, ReadsSignDigitsAndWrapsAndTellsAWholeNumber) {
   const struct {
     const char* text;
     std::int32_t expected;
+    bool whole;  // nothing follows the digits
   } cases[] = {
-      /* 0 */ {"01", 1},
-      /* 1 */ {" \t\n\v\f\r+12x", 12},
-      /* 2 */ {"-7", -7},
-      /* 3 */ {"", 0},
-      /* 4 */ {"-", 0},
-      /* 5 */ {"+ 5", 0},
+      /* 0 */ {"01", 1, true},
+      /* 1 */ {" \t\n\v\f\r+12x", 12, false},
+      /* 2 */ {"-7", -7, true},
+      /* 3 */ {"", 0, false},
+      /* 4 */ {"-", 0, false},
+      /* 5 */ {"+ 5", 0, false},
       /* 6 */
       {"\xa0"
        "5",
-       0},  // no-break space is no white space here
-      /* 7 */ {"2147483648", INT32_MIN},
-      /* 8 */ {"4294967297", 1},
-      /* 9 */ {"-2147483648", INT32_MIN},
-      /* 10 */ {"1 2", 1},
+       0, false},  // no-break space is no white space here
+      /* 7 */ {"2147483648", INT32_MIN, true},
+      /* 8 */ {"4294967297", 1, true},
+      /* 9 */ {"-2147483648", INT32_MIN, true},
+      /* 10 */ {"1 2", 1, false},
+      /* 11 */ {" \t7", 7, true},
+      /* 12 */ {"7 ", 7, false},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.text);
     EXPECT_EQ(ParseDecimal(row.text), row.expected);
+    EXPECT_EQ(IsWholeDecimal(row.text), row.whole);
   }
 }
 

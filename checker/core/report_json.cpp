@@ -1,0 +1,113 @@
+#include "report_json.h"
+
+#include <cstdio>
+
+#include "finding_words.h"
+#include "report_words.h"
+#include "result_words.h"
+
+namespace {
+
+// The text is UTF-8 and stays so; control characters, C1 (U+0080 to U+009F)
+// as well as C0, are escaped so that none reaches a reader raw.
+std::string JsonText(const std::string& text) {
+  std::string out = "\"";
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    const unsigned char code = static_cast<unsigned char>(c);
+    const unsigned char next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (code < 0x20 || (code == 0xC2 && next >= 0x80 && next <= 0x9F)) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", code < 0x20 ? code : next);
+      out += escaped;
+      at += code < 0x20 ? 0 : 1;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string JsonTextOrNull(const std::string& text) { return text.empty() ? "null" : JsonText(text); }
+
+std::string FindingJson(const Finding& finding) {
+  std::string json = std::string("{\"code\": ") + JsonText(DefinitionOf(finding.code).id) +
+                     ", \"grade\": " + JsonText(GradeName(finding.grade)) +
+                     ", \"section\": " + JsonTextOrNull(finding.section) + ", \"key\": " + JsonTextOrNull(finding.key) +
+                     ", \"languages\": [";
+  for (std::size_t l = 0; l < finding.languages.size(); ++l)
+    json += std::string(l == 0 ? "" : ", ") + JsonText(finding.languages[l]);
+  json += "], \"line\": " + (finding.line == 0 ? std::string("null") : std::to_string(finding.line)) + ", \"facts\": {";
+  for (std::size_t i = 0; i < finding.facts.size(); ++i) {
+    const Fact& fact = finding.facts[i];
+    json += std::string(i == 0 ? "" : ", ") + JsonText(FactKeyName(fact.key)) + ": " +
+            (fact.isNumber ? std::to_string(fact.number) : JsonText(fact.text));
+  }
+  return json + "}, \"message\": " + JsonText(FindingMessage(finding)) + "}";
+}
+
+}  // namespace
+
+std::string FormatReportJson(const MediumReport& report) {
+  const UnzipLibraryReport& library = report.unzipLibrary;
+  std::string json =
+      std::string("{\n  \"schemaVersion\": ") + JsonText(kReportSchemaVersion) +
+      ",\n  \"script\": " + JsonText(report.scriptPath) + ",\n  \"archiveFolder\": " + JsonText(report.archiveFolder) +
+      ",\n  \"unzipLibrary\": {\"path\": " + JsonText(library.path) +
+      ", \"bound\": " + (IsBound(library) ? "true" : "false") + ", \"version\": " + JsonTextOrNull(library.version) +
+      ", \"ours\": " + (library.ours ? "true" : "false") + "},\n  \"sections\": [";
+  for (std::size_t s = 0; s < report.sections.size(); ++s) {
+    const SectionReport& section = report.sections[s];
+    json += std::string(s == 0 ? "" : ",") + "\n    {\"name\": " + JsonText(section.name) + ", \"languages\": [";
+    for (std::size_t r = 0; r < section.runs.size(); ++r) {
+      const LanguageRun& run = section.runs[r];
+      json += std::string(r == 0 ? "" : ",") + "\n      {\"language\": " + JsonText(run.language) +
+              ", \"standIn\": " + (run.standIn ? "true" : "false") + ", \"keys\": [";
+      for (std::size_t k = 0; k < run.keys.size(); ++k) {
+        const KeyReport& key = run.keys[k];
+        json += std::string(k == 0 ? "" : ",") + "\n        {\"key\": " + JsonText(key.key) +
+                ", \"outcome\": " + JsonText(FateName(key.fate));
+        if (key.fate == KeyFate::kInstalled) json += ", \"source\": " + JsonText(SourceName(key.source));
+        json += ", \"archive\": " + JsonTextOrNull(key.archivePath) +
+                ", \"member\": " + JsonTextOrNull(key.memberPath) +
+                ", \"destinationKeyword\": " + JsonText(key.keyword) +
+                ", \"destinationFolder\": " + JsonTextOrNull(key.destinationFolder);
+        if (!key.attempts.empty()) json += ", \"result\": " + std::to_string(key.result);
+        if (key.fate == KeyFate::kRefused) json += ", \"refusal\": " + JsonText(ResultInWords(key.result));
+        if (key.fate == KeyFate::kSkipped) json += ", \"skipped\": " + JsonText(SkipWords(key.skip));
+        json += ", \"prompts\": [";
+        for (std::size_t p = 0; p < key.prompts.size(); ++p) {
+          const PromptRecord& prompt = key.prompts[p];
+          json += std::string(p == 0 ? "" : ", ") + "{\"label\": " + JsonText(prompt.label) +
+                  ", \"text\": " + JsonText(prompt.text) + ", \"caption\": " + JsonText(prompt.caption) +
+                  ", \"answer\": " + JsonText(prompt.diskFolder.empty() ? "Cancel" : "OK") +
+                  ", \"diskFolder\": " + JsonTextOrNull(prompt.diskFolder) + "}";
+        }
+        json += "]";
+        json += ", \"attempts\": [";
+        for (std::size_t a = 0; a < key.attempts.size(); ++a) {
+          const AttemptRecord& attempt = key.attempts[a];
+          json += std::string(a == 0 ? "" : ", ") + "{\"archive\": " + JsonText(attempt.archivePath) +
+                  ", \"member\": " + JsonText(attempt.memberPath) + ", \"result\": " + std::to_string(attempt.result) +
+                  "}";
+        }
+        json += "]}";
+      }
+      json += "]}";
+    }
+    json += "]}";
+  }
+  json += "\n  ],\n  \"findings\": [";
+  for (std::size_t f = 0; f < report.findings.size(); ++f) {
+    json += std::string(f == 0 ? "" : ",") + "\n    " + FindingJson(report.findings[f]);
+  }
+  const ReportTotals totals = TotalsOf(report);
+  json += "\n  ],\n  \"summary\": {\"sections\": " + std::to_string(report.sections.size()) +
+          ", \"entries\": " + std::to_string(totals.entries) + ", \"installed\": " + std::to_string(totals.installed) +
+          ", \"errors\": " + std::to_string(totals.errors) + ", \"warnings\": " + std::to_string(totals.warnings) +
+          "},\n  \"exitStatus\": " + std::to_string(ExitStatusOf(report)) + "\n}\n";
+  return json;
+}

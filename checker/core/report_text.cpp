@@ -1,0 +1,42 @@
+#include "report_text.h"
+
+#include "finding_words.h"
+#include "report_words.h"
+
+std::string FindingLine(const std::string& scriptPath, const std::string& standIn, const Finding& finding) {
+  std::string line = scriptPath;
+  if (finding.line != 0) line += ":" + std::to_string(finding.line);
+  line += std::string(": ") + GradeName(finding.grade) + ": ";
+  // A finding of the medium as a whole names no section.
+  if (!finding.section.empty()) line += "[" + finding.section + "] ";
+  if (!finding.key.empty()) line += finding.key + " ";
+  if (!finding.languages.empty()) line += "(" + LanguageList(finding.languages, standIn) + ") ";
+  if (!finding.section.empty() || !finding.key.empty() || !finding.languages.empty()) {
+    line.back() = ':';
+    line += ' ';
+  }
+  return line + FindingMessage(finding) + " [" + DefinitionOf(finding.code).id + "]";
+}
+
+std::string FormatReportText(const MediumReport& report) {
+  std::string text = "script " + report.scriptPath + "\narchives " + report.archiveFolder + "\n" +
+                     UnzipLibraryLine(report.unzipLibrary) + "\n";
+  for (const SectionReport& section : report.sections) {
+    for (const LanguageRun& run : section.runs) {
+      text += "\n[" + section.name + "] " + (run.standIn ? LanguageName(run) : "language " + run.language) + "\n";
+      std::size_t width = 0;
+      for (const KeyReport& key : run.keys) width = key.key.size() > width ? key.key.size() : width;
+      std::string cancelledAt;
+      for (const KeyReport& key : run.keys) {
+        text += "  " + key.key + std::string(width - key.key.size() + 2, ' ') + OutcomeText(report, key, cancelledAt) +
+                "\n";
+        if (key.fate == KeyFate::kDiskPrompt) cancelledAt = key.key;
+      }
+      if (run.keys.empty()) text += "  (no keys)\n";
+    }
+  }
+  if (!report.findings.empty()) text += "\n";
+  const std::string standIn = StandInCode(report);
+  for (const Finding& finding : report.findings) text += FindingLine(report.scriptPath, standIn, finding) + "\n";
+  return text + "\n" + SummaryLine(report) + "\n";
+}
