@@ -26,6 +26,9 @@ const CommandOption kCommandOptions[] = {
     {OptionName::kWindows, "--windows", "", "DIR", false, false, "the Windows folder (WINDOWSDIR)"},
     {OptionName::kJson, "--json", "", nullptr, false, false, "print the report as JSON instead of text"},
     {OptionName::kHtml, "--html", "", "FILE", false, false, "also write the report as one self-contained page"},
+    {OptionName::kSarif, "--sarif", "", "FILE", false, true,
+     "also write the findings as a SARIF 2.1.0 log, for\n"
+     "code-scanning services and editors"},
     {OptionName::kHelp, "--help", "-h /?", nullptr, false, false, "print this text"},
 };
 
@@ -106,11 +109,12 @@ bool ReadValue(const CommandOption& option, const std::string& value, CheckReque
       return true;
     }
     case OptionName::kHtml:
+    case OptionName::kSarif:
       if (value.empty()) {
-        *problem = "--html needs a file name";
+        *problem = std::string(option.name) + " needs a file name";
         return false;
       }
-      request->htmlFile = value;
+      (option.option == OptionName::kHtml ? request->htmlFile : request->sarifFile) = value;
       return true;
     default:
       break;

@@ -30,11 +30,12 @@ struct CheckRequest {
   std::vector<DiskFolder> disks;
   bool cancelPrompts = false;  // every disk prompt answered Cancel, disks given or not
   bool json = false;
-  std::string htmlFile;  // empty: no page
-  bool help = false;     // the rest of the request is then left unread
+  std::string htmlFile;   // empty: no page
+  std::string sarifFile;  // empty: no SARIF log
+  bool help = false;      // the rest of the request is then left unread
 };
 
-enum class OptionName { kSection, kLang, kDisk, kCancel, kInstall, kSystem, kWindows, kJson, kHtml, kHelp };
+enum class OptionName { kSection, kLang, kDisk, kCancel, kInstall, kSystem, kWindows, kJson, kHtml, kSarif, kHelp };
 
 struct CommandOption {
   OptionName option;

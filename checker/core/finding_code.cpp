@@ -13,6 +13,8 @@ const char kChecking[] = "checking-a-medium";
 
 }  // namespace
 
+const char kFindingGuide[] = "script-format.md";
+
 const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
     {FindingCode::kSectionMissing, "MC101", Grade::kError, "The section is not in the script or has no keys.",
      "The installer asks for a section that the script lacks, or one without keys: the localiser installs nothing "

@@ -71,8 +71,12 @@ struct FindingDefinition {
   Grade grade;
   const char* summary;      // a line: what is wrong
   const char* description;  // what the localiser does with it, and the cure
-  const char* helpAnchor;   // the guide's section on it (docs/script-format.md)
+  const char* helpAnchor;   // the guide's section on it (kFindingGuide)
 };
+
+// The guide that explains the findings: its file in the release's doc folder,
+// as in the sources' docs folder.
+extern const char kFindingGuide[];
 
 // Indexed by the code: a code without its row leaves a row of zeros.
 extern const FindingDefinition kFindingDefinitions[kFindingCodeCount];

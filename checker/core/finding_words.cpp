@@ -1,6 +1,7 @@
 #include "finding_words.h"
 
 #include "attempt_paths.h"
+#include "medium_report.h"
 #include "profile_text.h"
 #include "result_words.h"
 
@@ -256,4 +257,13 @@ std::string FindingMessage(const Finding& finding) {
     }
   }
   return "";
+}
+
+std::string FindingPlace(const Finding& finding, const std::string& standIn) {
+  std::string place;
+  if (!finding.section.empty()) place += "[" + finding.section + "] ";
+  if (!finding.key.empty()) place += finding.key + " ";
+  if (!finding.languages.empty()) place += "(" + LanguageList(finding.languages, standIn) + ") ";
+  if (!place.empty()) place.pop_back();
+  return place;
 }

@@ -1,37 +1,11 @@
 #include "report_json.h"
 
-#include <cstdio>
-
 #include "finding_words.h"
+#include "json_text.h"
 #include "report_words.h"
 #include "result_words.h"
 
 namespace {
-
-// The text is UTF-8 and stays so; control characters, C1 (U+0080 to U+009F)
-// as well as C0, are escaped so that none reaches a reader raw.
-std::string JsonText(const std::string& text) {
-  std::string out = "\"";
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const char c = text[at];
-    const unsigned char code = static_cast<unsigned char>(c);
-    const unsigned char next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (code < 0x20 || (code == 0xC2 && next >= 0x80 && next <= 0x9F)) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", code < 0x20 ? code : next);
-      out += escaped;
-      at += code < 0x20 ? 0 : 1;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-std::string JsonTextOrNull(const std::string& text) { return text.empty() ? "null" : JsonText(text); }
 
 std::string FindingJson(const Finding& finding) {
   std::string json = std::string("{\"code\": ") + JsonText(DefinitionOf(finding.code).id) +

@@ -7,14 +7,8 @@ std::string FindingLine(const std::string& scriptPath, const std::string& standI
   std::string line = scriptPath;
   if (finding.line != 0) line += ":" + std::to_string(finding.line);
   line += std::string(": ") + GradeName(finding.grade) + ": ";
-  // A finding of the medium as a whole names no section.
-  if (!finding.section.empty()) line += "[" + finding.section + "] ";
-  if (!finding.key.empty()) line += finding.key + " ";
-  if (!finding.languages.empty()) line += "(" + LanguageList(finding.languages, standIn) + ") ";
-  if (!finding.section.empty() || !finding.key.empty() || !finding.languages.empty()) {
-    line.back() = ':';
-    line += ' ';
-  }
+  const std::string place = FindingPlace(finding, standIn);
+  if (!place.empty()) line += place + ": ";
   return line + FindingMessage(finding) + " [" + DefinitionOf(finding.code).id + "]";
 }
 

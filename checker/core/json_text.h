@@ -1,0 +1,11 @@
+// Texts as JSON strings, for the checker's JSON and SARIF reports. Pure C++, no
+// Windows header.
+#pragma once
+
+#include <string>
+
+// The UTF-8 text as a quoted JSON string; control characters, C1 (U+0080 to
+// U+009F) as well as C0, are escaped so that none reaches a reader raw.
+std::string JsonText(const std::string& text);
+// JsonText, or null for an empty text.
+std::string JsonTextOrNull(const std::string& text);

@@ -1,0 +1,145 @@
+// The checker's machine-read reports checked by real validators on the host,
+// for every sample medium and the release's sample medium: the JSON report
+// against docs/checker-report.schema.json, the SARIF log by Microsoft's SARIF
+// validator.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "built_files.h"
+#include "checker_program.h"
+#include "files.h"
+#include "host_command.h"
+#include "medium_check.h"
+#include "platform_text.h"
+#include "report_json.h"
+#include "report_sarif.h"
+#include "sample_media.h"
+#include "temp_folder.h"
+
+namespace {
+
+// The reports, written where the host's validators read them: a file per medium.
+struct ReportFiles {
+  std::string folder;  // a Unix path
+  std::vector<std::string> json;
+  std::vector<std::string> sarif;
+  std::vector<std::string> names;  // the media's, in the same order
+};
+
+// The paths of the next medium's reports.
+std::string NextReport(const ReportFiles& files, const char* extension) {
+  return files.folder + "/" + std::to_string(files.names.size()) + extension;
+}
+
+void AddReports(ReportFiles* files, const std::string& medium, const std::string& json, const std::string& sarif) {
+  const std::string jsonPath = NextReport(*files, ".json");
+  const std::string sarifPath = NextReport(*files, ".sarif");
+  WriteTextFile(WinePathOf(jsonPath.c_str()), json);
+  if (!sarif.empty()) WriteTextFile(WinePathOf(sarifPath.c_str()), sarif);
+  files->json.push_back(jsonPath);
+  files->sarif.push_back(sarifPath);
+  files->names.push_back(medium);
+}
+
+// Lines of the output holding the text.
+std::vector<std::string> LinesWith(const std::string& output, const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t begin = 0;
+  while (begin < output.size()) {
+    std::size_t end = output.find('\n', begin);
+    if (end == std::string::npos) end = output.size();
+    const std::string line = output.substr(begin, end - begin);
+    if (line.find(text) != std::string::npos) lines.push_back(line);
+    begin = end + 1;
+  }
+  return lines;
+}
+
+// Every sample medium checked as the program checks it, and the release's
+// sample medium through the shipped program.
+ReportFiles WriteReports() {
+  ReportFiles files{std::string(REPORT_FOLDER) + "/" + std::to_string(GetCurrentProcessId()), {}, {}, {}};
+  CreateFolders(WinePathOf(files.folder.c_str()));
+  for (const SampleMedium& sample : SampleMedia()) {
+    TempFolder root;
+    const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
+    LayMedium(sample.medium, folders);
+    MediumReport report;
+    std::string problem;
+    if (!CheckMedium(RequestFor(sample.medium, folders), &report, &problem)) {
+      ADD_FAILURE() << sample.medium.name << ": " << problem;
+      continue;
+    }
+    RewriteTexts(&report, Utf8OfAnsi);
+    AddReports(&files, sample.medium.name, FormatReportJson(report),
+               FormatReportSarif(report, {"1.1.0", "file:///C:/driver-support/doc/"}));
+  }
+
+  TempFolder root;
+  const std::string script = root.Join("SRC");
+  CreateFolders(script);
+  const std::string sample = WinePathOf(SAMPLE_MEDIUM_FOLDER);
+  EXPECT_TRUE(CopyFileA((sample + "\\MERAVINT.INI").c_str(), (script + "\\MERAVINT.INI").c_str(), FALSE));
+  EXPECT_TRUE(CopyFileA(WinePathOf(DUNZIP32_DLL).c_str(), (script + "\\DUNZIP32.DLL").c_str(), FALSE));
+  const std::string sarif = NextReport(files, ".sarif");
+  const CheckerOutput json =
+      RunChecker(root, "\"" + script + "\" \"" + sample + "\" --json --sarif \"" + WinePathOf(sarif.c_str()) + "\"");
+  EXPECT_LE(json.exitStatus, 1u) << json.out << json.err;
+  AddReports(&files, "the release's sample medium", json.out, "");
+  return files;
+}
+
+}  // namespace
+
+TEST(CheckerReportValidationTest, EveryJsonReportFollowsThePublishedSchema) {
+  const ReportFiles files = WriteReports();
+  ASSERT_EQ(files.json.size(), SampleMedia().size() + 1);
+  std::vector<std::string> command = {DEBIAN_PYTHON, JSON_REPORT_VALIDATOR, REPORT_SCHEMA};
+  command.insert(command.end(), files.json.begin(), files.json.end());
+  const HostCommandResult run = RunHostCommand(command, 300);
+  ASSERT_TRUE(run.finished) << run.output;
+  EXPECT_EQ(run.status, 0) << run.output;
+  for (std::size_t i = 0; i < files.json.size(); ++i) {
+    SCOPED_TRACE(files.names[i]);
+    EXPECT_NE(run.output.find(files.json[i] + ": valid\n"), std::string::npos) << run.output;
+  }
+}
+
+TEST(CheckerReportValidationTest, EverySarifLogPassesMicrosoftsValidator) {
+  const ReportFiles files = WriteReports();
+  ASSERT_EQ(files.sarif.size(), SampleMedia().size() + 1);
+  // The validator's exit status says only that it ran; each fault is a line
+  // "FILE(LINE,COLUMN): error CODE: ..." (or warning).
+  // It writes its own log, but never over an earlier one.
+  const std::string log = files.folder + "/validation.sarif";
+  DeleteFileA(WinePathOf(log.c_str()).c_str());
+  std::vector<std::string> command = {SARIF_MULTITOOL, "validate", "-o", log};
+  command.insert(command.end(), files.sarif.begin(), files.sarif.end());
+  const HostCommandResult run = RunHostCommand(command, 300);
+  ASSERT_TRUE(run.finished) << run.output;
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("Done. " + std::to_string(files.sarif.size()) + " files scanned."), std::string::npos)
+      << run.output;
+  EXPECT_EQ(LinesWith(run.output, ": error "), std::vector<std::string>()) << run.output;
+  // A warning is allowed for one thing: a finding of the medium as a whole
+  // names the script but no line of it.
+  for (const std::string& warning : LinesWith(run.output, ": warning ")) {
+    EXPECT_NE(warning.find("warning SARIF2017: "), std::string::npos) << warning;
+    EXPECT_NE(warning.find(".physicalLocation: The 'region' property is absent."), std::string::npos) << warning;
+  }
+
+  // The validator passes over a log it cannot read into its model (a level it
+  // does not know, say) in silence: its own schema of SARIF 2.1.0 reads each.
+  std::vector<std::string> schemaCommand = {DEBIAN_PYTHON, JSON_REPORT_VALIDATOR, SARIF_SCHEMA};
+  schemaCommand.insert(schemaCommand.end(), files.sarif.begin(), files.sarif.end());
+  const HostCommandResult schemaRun = RunHostCommand(schemaCommand, 300);
+  ASSERT_TRUE(schemaRun.finished) << schemaRun.output;
+  EXPECT_EQ(schemaRun.status, 0) << schemaRun.output;
+  for (std::size_t i = 0; i < files.sarif.size(); ++i) {
+    SCOPED_TRACE(files.names[i]);
+    EXPECT_NE(schemaRun.output.find(files.sarif[i] + ": valid\n"), std::string::npos) << schemaRun.output;
+  }
+}
