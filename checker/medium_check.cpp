@@ -3,8 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <unordered_set>
 
-#include "archive_names.h"
+#include "archive_shelf.h"
 #include "checker_paths.h"
 #include "command_lookup.h"
 #include "disk_findings.h"
@@ -16,7 +17,10 @@
 #include "profile_text.h"
 #include "replaced_files.h"
 #include "script_bytes.h"
+#include "script_lists.h"
 #include "script_reads.h"
+#include "script_values.h"
+#include "section_findings.h"
 #include "shown_prompt.h"
 #include "text.h"
 #include "unzip_command_filling.h"
@@ -30,32 +34,6 @@ namespace {
 const char kInstallationStandIn[] = "C:\\INSTALLDIR";
 const char kSystemStandIn[] = "C:\\WINDOWS\\SYSTEM";
 const char kWindowsStandIn[] = "C:\\WINDOWS";
-
-// The value as the localiser reads it; false when it can't be read whole.
-bool ReadWholeValue(const std::string& scriptPath, const std::string& section, const std::string& key,
-                    std::string* value) {
-  ReadBuffer buffer;
-  const bool whole = ReadScriptValue(buffer, section.c_str(), key.c_str(), scriptPath.c_str());
-  *value = buffer.text();
-  return whole;
-}
-
-// The whole names of a list read, keys as the localiser walks them.
-std::vector<std::string> NamesOf(const char* list, std::size_t length) {
-  std::vector<std::string> names;
-  std::size_t position = 0;
-  while (const char* name = KeyAt(list, length, position)) {
-    names.emplace_back(name);
-    position += names.back().size() + 1;
-  }
-  return names;
-}
-
-std::vector<std::string> SectionNames(const std::string& scriptPath) {
-  ReadBuffer names;
-  const std::size_t length = ReadSectionNames(names, scriptPath.c_str());
-  return NamesOf(names.text(), length);
-}
 
 bool SameText(const std::string& a, const std::string& b) { return EqualsIgnoringCase(a.c_str(), b.c_str()); }
 
@@ -110,12 +88,12 @@ struct Language {
 // "eng", the language of a profile without one; every first-level folder of
 // the archives the entries name, on every disk given; and one stand-in for all
 // the languages without a folder, which all walk the same ladder.
-std::vector<Language> LanguagesOf(const std::vector<std::string>& archivePaths) {
+std::vector<Language> LanguagesOf(const std::vector<std::string>& archivePaths, ArchiveShelf& archives) {
   std::vector<std::string> codes{"eng"};
   for (const std::string& path : archivePaths) {
-    ArchiveNames archive;
-    if (!archive.Read(path)) continue;
-    for (const StoredName& member : archive.names()) AddLanguageOfMember(member, &codes);
+    const ShelvedArchive* archive = archives.Of(path);
+    if (archive == nullptr) continue;
+    for (const StoredName& member : archive->names) AddLanguageOfMember(member, &codes);
   }
   std::sort(codes.begin() + 1, codes.end());
   std::vector<Language> languages;
@@ -143,15 +121,22 @@ const DiskFolder* DiskAskedFor(const CheckRequest& request, const char* label, c
 // answered OK by inserting the disk given for it, else Cancel.
 class MediumAnswers final : public AttemptAnswers {
  public:
-  MediumAnswers(const CheckRequest& request, const std::string& scriptPath, const std::string& section,
+  MediumAnswers(const CheckRequest& request, ValueReads& values, ArchiveShelf& archives, const std::string& section,
                 LanguageRun* run)
-      : request_(request), scriptPath_(scriptPath), section_(section), run_(run), drive_(request.archiveFolder) {}
+      : request_(request),
+        values_(values),
+        archives_(archives),
+        section_(section),
+        run_(run),
+        drive_(request.archiveFolder) {}
 
+  // The ladder splits the value in place: a copy of the one read.
   bool ReadValue(const char* key, char** value, std::size_t* size) override {
-    const bool whole = ReadScriptValue(value_, section_.c_str(), key, scriptPath_.c_str());
-    *value = value_.text();
+    const ValueRead& read = values_.Of(section_, key);
+    value_.assign(read.text.c_str(), read.text.c_str() + read.text.size() + 1);
+    *value = value_.data();
     *size = value_.size();
-    return whole;
+    return read.whole;
   }
 
   bool ArchiveExists(const char* archivePath) override { return FileExists(InDrive(archivePath).c_str()); }
@@ -221,9 +206,16 @@ class MediumAnswers final : public AttemptAnswers {
     InitUnzipCommand(command);
     PrepareUnzipCall(command, archivePath.c_str(), emptyText_, memberPath, destinationFolder);
     ArchiveFile archive;
-    LocatedMember member;
+    MemberPathForms forms;
     char outputPath[kOutputPathCapacity];
-    const LookupResult found = LookUpCommand(&command, archive, &member, outputPath);
+    LookupResult found = OpenCommandArchive(&command, archive, &forms, outputPath);
+    LocatedMember member;
+    if (found == LookupResult::kFound) {
+      const ShelvedArchive& shelved = archives_.Of(archivePath, archive);
+      found = shelved.read != LookupResult::kFound
+                  ? shelved.read
+                  : LookUpMemberIn(archive, shelved.directory, forms.wanted(), &member);
+    }
     if (found != LookupResult::kFound) return DunzipResultOf(found);
     if (destinationGiven && !IsFolder(destinationFolder)) return kWriteFailed;
     return CheckMemberData(archive, member);
@@ -254,12 +246,13 @@ class MediumAnswers final : public AttemptAnswers {
   }
 
   const CheckRequest& request_;
-  const std::string& scriptPath_;
+  ValueReads& values_;
+  ArchiveShelf& archives_;
   const std::string& section_;
   LanguageRun* run_;
   std::string drive_;  // the folder of the disk in the drive
   KeyReport current_;
-  ReadBuffer value_;
+  std::vector<char> value_;
   char emptyText_[kEmptyTextCapacity] = "";
 };
 
@@ -277,8 +270,8 @@ std::string BytesOf(const std::uint8_t* bytes, std::size_t size) {
   return size == 0 ? std::string() : std::string(reinterpret_cast<const char*>(bytes), size);
 }
 
-// The names of every archive an attempt of the run missed in, read once.
-void ListMissedArchives(const LanguageRun& run, std::vector<ArchiveListing>* listings,
+// The names of every archive an attempt of the run missed in, listed once.
+void ListMissedArchives(const LanguageRun& run, ArchiveShelf& archives, std::vector<ArchiveListing>* listings,
                         std::vector<std::string>* unreadable) {
   for (const KeyReport& key : run.keys) {
     for (const AttemptRecord& attempt : key.attempts) {
@@ -288,13 +281,13 @@ void ListMissedArchives(const LanguageRun& run, std::vector<ArchiveListing>* lis
       if (std::any_of(listings->begin(), listings->end(), listed) ||
           std::find(unreadable->begin(), unreadable->end(), path) != unreadable->end())
         continue;
-      ArchiveNames archive;
-      if (!archive.Read(path)) {
+      const ShelvedArchive* archive = archives.Of(path);
+      if (archive == nullptr || archive->read != LookupResult::kFound) {
         unreadable->push_back(path);
         continue;
       }
       ArchiveListing listing{path, {}};
-      for (const StoredName& name : archive.names()) {
+      for (const StoredName& name : archive->names) {
         listing.names.push_back({name.flags, BytesOf(name.name, name.nameLength), BytesOf(name.extra, name.extraSize)});
       }
       listings->push_back(std::move(listing));
@@ -302,20 +295,21 @@ void ListMissedArchives(const LanguageRun& run, std::vector<ArchiveListing>* lis
   }
 }
 
-void CheckSection(const CheckRequest& request, const std::string& scriptPath, const std::string& section,
-                  const std::vector<Language>& languages, MediumReport* report) {
+void CheckSection(const CheckRequest& request, const std::string& scriptPath, ValueReads& values,
+                  ArchiveShelf& archives, const std::string& section, const std::vector<Language>& languages,
+                  MediumReport* report) {
   SectionReport sectionReport{section, {}};
   ReadBuffer keyList;
   const std::size_t keyListLength = ReadKeyList(keyList, section.c_str(), scriptPath.c_str());
   sectionReport.keys = NamesOf(keyList.text(), keyListLength);
+  sectionReport.keysPastCeiling =
+      KeysPastCeiling(scriptPath, section, keyList, sectionReport.keys.size(), report->scriptBytes.size());
   const std::vector<std::string>& keys = sectionReport.keys;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    bool first = true;
-    for (std::size_t j = 0; j < i && first; ++j) first = !SameText(keys[i], keys[j]);
-    if (!first) continue;
-    ScriptValue value{keys[i], "", false};
-    value.whole = ReadWholeValue(scriptPath, section, keys[i], &value.value);
-    sectionReport.values.push_back(std::move(value));
+  std::unordered_set<std::string> seen;
+  for (const std::string& key : keys) {
+    if (!seen.insert(FoldedKey(key)).second) continue;
+    const ValueRead& read = values.Of(section, key);
+    sectionReport.values.push_back({key, read.text, read.whole});
   }
 
   const std::string installation = request.installationFolderGiven ? request.installationFolder : kInstallationStandIn;
@@ -324,7 +318,7 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
   std::vector<std::string> unreadable;
   for (const Language& language : languages) {
     LanguageRun run{language.code, {}, language.standIn};
-    MediumAnswers answers(request, scriptPath, section, &run);
+    MediumAnswers answers(request, values, archives, section, &run);
     const RunFolders folders{
         request.archiveFolder.c_str(), language.code.c_str(), {installation.c_str(), system.c_str(), windows.c_str()}};
     WalkSection(keyList.text(), keyListLength, folders, answers);
@@ -334,7 +328,7 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
       run.keys.push_back(std::move(unreached));
     }
     NoteTargets(&run);
-    ListMissedArchives(run, &report->archives, &unreadable);
+    ListMissedArchives(run, archives, &report->archives, &unreadable);
     sectionReport.runs.push_back(std::move(run));
   }
   report->sections.push_back(std::move(sectionReport));
@@ -342,7 +336,7 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
 
 // The archives the entries name, in the archive folder and in the folder of
 // every disk given.
-std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::string& scriptPath,
+std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::string& scriptPath, ValueReads& values,
                                        const std::vector<std::string>& sections) {
   std::vector<std::string> folders{request.archiveFolder};
   for (const DiskFolder& disk : request.disks) folders.push_back(disk.folder);
@@ -351,9 +345,9 @@ std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::s
     ReadBuffer keyList;
     const std::size_t keyListLength = ReadKeyList(keyList, section.c_str(), scriptPath.c_str());
     for (const std::string& key : NamesOf(keyList.text(), keyListLength)) {
-      ReadBuffer value;
-      ReadScriptValue(value, section.c_str(), key.c_str(), scriptPath.c_str());
-      const FileEntry entry = SplitFileEntry(value.text(), value.size());
+      const std::string& text = values.Of(section, key).text;
+      std::vector<char> value(text.c_str(), text.c_str() + text.size() + 1);
+      const FileEntry entry = SplitFileEntry(value.data(), value.size());
       for (const char* name : {entry.archiveName, entry.alternativeArchiveName}) {
         for (const std::string& folder : folders) {
           const std::string path = BoundedJoin(folder, name);
@@ -366,17 +360,19 @@ std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::s
   return paths;
 }
 
-// The script's bytes, and every section's keys, values and runs.
+// Every section's keys, values and runs, each value and archive read once.
 void GatherSections(const CheckRequest& request, const std::string& scriptPath, MediumReport* report) {
-  report->scriptBytes = ReadScriptBytes(scriptPath);
   const std::vector<std::string> sections = request.sections.empty() ? SectionNames(scriptPath) : request.sections;
+  ValueReads values(scriptPath);
+  ArchiveShelf archives;
   std::vector<Language> languages;
   if (request.languages.empty()) {
-    languages = LanguagesOf(ArchivesNamed(request, scriptPath, sections));
+    languages = LanguagesOf(ArchivesNamed(request, scriptPath, values, sections), archives);
   } else {
     for (const std::string& code : request.languages) languages.push_back({code, false});
   }
-  for (const std::string& section : sections) CheckSection(request, scriptPath, section, languages, report);
+  for (const std::string& section : sections)
+    CheckSection(request, scriptPath, values, archives, section, languages, report);
 }
 
 }  // namespace
@@ -387,10 +383,11 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
     *problem = "the script folder " + request.scriptFolder + " is too long for the localiser";
     return false;
   }
-  if (!FileExists(scriptPath) || IsFolder(scriptPath)) {
+  if (!FileExists(scriptPath)) {
     *problem = std::string("no script: ") + scriptPath + " does not exist";
     return false;
   }
+  if (!ReadScriptBytes(scriptPath, &report->scriptBytes, problem)) return false;
   if (!IsFolder(request.archiveFolder)) {
     *problem = "no archive folder: " + request.archiveFolder + " is not a folder";
     return false;

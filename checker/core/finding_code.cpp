@@ -56,6 +56,11 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "The localiser gets the value in the ANSI code page, with other characters in place of those the code page "
      "lacks. Use only characters of the target's ANSI code page.",
      kSaving},
+    {FindingCode::kKeyPastReadCeiling, "MC109", Grade::kError,
+     "The key lies past the part of the section's key names the localiser reads.",
+     "The localiser reads a section's key names in one list of at most 1 MiB: the keys past it are never read and "
+     "their files never installed. Split the section, or shorten its keys.",
+     kLimits},
     {FindingCode::kTooFewFields, "MC201", Grade::kWarning, "The value has fewer than nine fields.",
      "The missing fields read as empty: an empty label in the disk prompt, no keyword. Write all nine fields.",
      kPitfalls},

@@ -19,6 +19,7 @@ enum class FindingCode {
   kSectionBeyondCodePage,
   kKeyBeyondCodePage,
   kValueBeyondCodePage,
+  kKeyPastReadCeiling,
   // MC2xx: one entry's value and the ladder's paths it makes.
   kTooFewFields,
   kTooManyFields,

@@ -139,6 +139,10 @@ std::string FindingMessage(const Finding& finding) {
              ": asked for by that name, the script gives no value; " + kNamesCure;
     case FindingCode::kValueBeyondCodePage:
       return lacks + "the value, which the localiser reads as " + quoted(FactKey::kValueRead) + "; " + kNamesCure;
+    case FindingCode::kKeyPastReadCeiling:
+      return "the key lies past the first " + number(FactKey::kLimit) +
+             " bytes of the section's key names, all the localiser reads of them: its entry is never read and its "
+             "file never installed";
     case FindingCode::kTooFewFields:
       return number(FactKey::kCount) + " fields instead of nine: the missing ones read as empty";
     case FindingCode::kTooManyFields:

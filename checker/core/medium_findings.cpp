@@ -19,6 +19,7 @@ void FindMediumProblems(MediumReport* report, const TextConversions& conversions
   FindLibraryProblems(report->unzipLibrary, &findings);
   if (!IsBound(report->unzipLibrary)) return;
   FindEncodingProblems(report->scriptBytes, conversions, &findings);
+  for (ArchiveListing& listing : report->archives) IndexListing(&listing, conversions);
   const std::vector<ScriptLine> lines = LinesAsRead(report->scriptBytes, conversions);
   std::vector<std::string> scriptSections;
   for (const ScriptLine& line : lines) {

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "finding.h"
 #include "key_ladder.h"
+#include "member_name_index.h"
 
 // One call of the unzip library as the localiser will make it, with the answer
 // foreseen for it.
@@ -115,6 +117,8 @@ struct SectionReport {
   // The keys as the localiser lists them, and the value of each distinct one.
   std::vector<std::string> keys = {};
   std::vector<ScriptValue> values = {};
+  // The keys the script holds past the part of the key list the localiser reads.
+  std::vector<std::string> keysPastCeiling = {};
 };
 
 // A name an archive's directory holds, as stored.
@@ -128,6 +132,13 @@ struct ListedName {
 struct ArchiveListing {
   std::string path;
   std::vector<ListedName> names;
+  // The names by their place, indexed by the bytes each is compared by, whole
+  // and behind each of its folder levels, and by the composed form of those
+  // stored decomposed (IndexListing): the rules ask about thousands of keys.
+  MemberNameIndex whole = {};
+  MemberNameIndex tails = {};
+  MemberNameIndex composed = {};
+  std::map<std::uint32_t, std::string> composedNames = {};
 };
 
 struct MediumReport {

@@ -35,8 +35,8 @@ std::string Shown(const StoredName& stored, const TextConversions& conversions) 
 void FindFolderLevel(const std::string& section, const AttemptRecord& attempt, const ArchiveListing& archive,
                      const WantedName& wanted, const TextConversions& conversions, std::vector<std::string>* told,
                      std::vector<Finding>* findings) {
-  for (const ListedName& listed : archive.names) {
-    const StoredName stored = StoredOf(listed);
+  for (const std::uint32_t id : archive.tails.Candidates(wanted)) {
+    const StoredName stored = StoredOf(archive.names[id]);
     const std::size_t inFront = FoldersInFront(stored, wanted);
     if (inFront == 0) continue;
     const std::string level = Shown(stored, inFront, conversions);
@@ -63,8 +63,8 @@ bool FindEncodingMiss(const std::string& section, const KeyReport& key, const st
   PathForms meantForms;
   WantedName meant{nullptr, attempt.memberPath.c_str(), nullptr};
   if (inAnsi && conversions.pathForms(meantPath, &meantForms)) meant = meantForms.Wanted();
-  for (const ListedName& listed : archive.names) {
-    const StoredName stored = StoredOf(listed);
+  for (const std::uint32_t id : archive.whole.Candidates(meant)) {
+    const StoredName stored = StoredOf(archive.names[id]);
     if (!StoredNameMatches(stored, meant)) continue;
     std::vector<Fact> facts{TextFact(FactKey::kArchive, LastComponent(attempt.archivePath)),
                             TextFact(FactKey::kStoredName, Shown(stored, conversions)),
@@ -84,12 +84,9 @@ bool FindEncodingMiss(const std::string& section, const KeyReport& key, const st
 bool FindDecomposedName(const std::string& section, const KeyReport& key, const std::string& language,
                         const AttemptRecord& attempt, const ArchiveListing& archive, const WantedName& wanted,
                         const TextConversions& conversions, std::vector<Finding>* findings) {
-  for (const ListedName& listed : archive.names) {
-    const ComparedName name = NameComparedBy(StoredOf(listed));
-    if (!name.utf8Form) continue;
-    const std::string text(reinterpret_cast<const char*>(name.bytes), name.length);
-    std::string composed;
-    if (!conversions.composedUtf8(text, &composed) || composed == text) continue;
+  // Only the path's UTF-8 form is compared with a name in UTF-8.
+  for (const std::uint32_t id : archive.composed.Candidates({nullptr, wanted.utf8, nullptr})) {
+    const std::string& composed = archive.composedNames.at(id);
     const StoredName composedName{kFlagUtf8Name, reinterpret_cast<const std::uint8_t*>(composed.data()),
                                   composed.size(), nullptr, 0};
     if (!StoredNameMatches(composedName, wanted)) continue;
@@ -143,6 +140,24 @@ std::size_t FoldersInFront(const StoredName& stored, const WantedName& wanted) {
     if (StoredNameMatches(rest, wanted)) return at;
   }
   return 0;
+}
+
+void IndexListing(ArchiveListing* listing, const TextConversions& conversions) {
+  listing->whole = listing->tails = listing->composed = MemberNameIndex();
+  listing->composedNames.clear();
+  for (std::size_t i = 0; i < listing->names.size(); ++i) {
+    const auto id = static_cast<std::uint32_t>(i);
+    const ComparedName name = NameComparedBy(StoredOf(listing->names[i]));
+    listing->whole.Add(id, name.bytes, name.length);
+    listing->tails.AddTails(id, name.bytes, name.length);
+    // Text in ASCII is composed already: only the others ask the platform.
+    if (!name.utf8Form || !IsMultiByteUtf8(name.bytes, name.length)) continue;
+    const std::string text(reinterpret_cast<const char*>(name.bytes), name.length);
+    std::string composed;
+    if (!conversions.composedUtf8(text, &composed) || composed == text) continue;
+    const std::string& kept = listing->composedNames[id] = composed;
+    listing->composed.Add(id, reinterpret_cast<const std::uint8_t*>(kept.data()), kept.size());
+  }
 }
 
 void FindMemberNameMisses(const SectionReport& section, const std::vector<ArchiveListing>& archives,

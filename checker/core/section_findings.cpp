@@ -1,15 +1,16 @@
 #include "section_findings.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "checker_paths.h"
 #include "entry_findings.h"
 #include "near_names.h"
+#include "profile_text.h"
 #include "text.h"
 
 namespace {
-
-bool SameKey(const std::string& a, const std::string& b) { return EqualsIgnoringCase(a.c_str(), b.c_str()); }
 
 FindingCode SkipCode(KeySkip skip) {
   switch (skip) {
@@ -29,19 +30,33 @@ FindingCode SkipCode(KeySkip skip) {
 
 }  // namespace
 
+std::string FoldedKey(const std::string& key) {
+  std::string folded = key;
+  for (char& c : folded) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return folded;
+}
+
 void FindSectionProblems(const SectionReport& section, std::vector<Finding>* findings) {
   const std::vector<std::string>& keys = section.keys;
   if (keys.empty()) findings->push_back(MakeFinding(FindingCode::kSectionMissing, section.name, ""));
+  for (const std::string& key : section.keysPastCeiling) {
+    findings->push_back(MakeFinding(FindingCode::kKeyPastReadCeiling, section.name, key,
+                                    {NumberFact(FactKey::kLimit, static_cast<long long>(kReadSizeCeiling))}));
+  }
+  // Counted by the folded key: a section may hold thousands.
+  std::unordered_map<std::string, long long> appearances;
+  for (const std::string& key : keys) ++appearances[FoldedKey(key)];
+  std::unordered_set<std::string> seen;
   std::size_t distinct = 0;
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    bool first = true;
-    for (std::size_t j = 0; j < i && first; ++j) first = !SameKey(keys[i], keys[j]);
-    if (!first) continue;
-    std::size_t times = 0;
-    for (const std::string& other : keys) times += SameKey(keys[i], other);
+    const std::string folded = FoldedKey(keys[i]);
+    if (!seen.insert(folded).second) continue;
+    const long long times = appearances[folded];
     if (times > 1) {
-      findings->push_back(MakeFinding(FindingCode::kKeyRepeated, section.name, keys[i],
-                                      {NumberFact(FactKey::kCount, static_cast<long long>(times))}));
+      findings->push_back(
+          MakeFinding(FindingCode::kKeyRepeated, section.name, keys[i], {NumberFact(FactKey::kCount, times)}));
     }
     if (distinct < section.values.size()) {
       const ScriptValue& value = section.values[distinct++];
@@ -53,8 +68,9 @@ void FindSectionProblems(const SectionReport& section, std::vector<Finding>* fin
 void NameNearSections(const std::vector<std::string>& scriptSections, std::vector<Finding>* findings) {
   for (Finding& finding : *findings) {
     if (finding.code != FindingCode::kSectionMissing) continue;
-    const bool inScript = std::any_of(scriptSections.begin(), scriptSections.end(),
-                                      [&](const std::string& name) { return SameKey(name, finding.section); });
+    const bool inScript = std::any_of(scriptSections.begin(), scriptSections.end(), [&](const std::string& name) {
+      return EqualsIgnoringCase(name.c_str(), finding.section.c_str());
+    });
     // A section without keys is there: its name is right.
     if (inScript) continue;
     const std::vector<std::string> near = NearNames(finding.section, scriptSections, 3);

@@ -7,8 +7,13 @@
 
 #include "medium_report.h"
 
-// A section the script lacks or without keys, keys written twice, and each
-// distinct key's value (entry_findings.h).
+// The key as the profile functions find it, ASCII letter case aside: the form
+// keys written twice are counted by.
+std::string FoldedKey(const std::string& key);
+
+// A section the script lacks or without keys, keys past the part of its key
+// list the localiser reads, keys written twice, and each distinct key's value
+// (entry_findings.h).
 void FindSectionProblems(const SectionReport& section, std::vector<Finding>* findings);
 
 // Files not installed, entries skipped, disk prompts, and copies the

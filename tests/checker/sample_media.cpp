@@ -291,6 +291,17 @@ const std::vector<SampleMedium>& SampleMedia() {
          "\\DUNZIP32.DLL is not ours: it has no version block, which our DUNZIP32.DLL carries; the findings foresee "
          "our library's answers"}},
        1},
+      {{"an unzip library of another maker, its version block in another language and code page",
+        Lines(kReadmeEntry),
+        {kMain},
+        {},
+        {},
+        {},
+        UnzipLibrary::kNamingAnotherMaker},
+       {{FindingCode::kLibraryNotOurs, Grade::kWarning, 0, "", "",
+         "\\DUNZIP32.DLL is not ours: its version block names the maker \"Example Archive Tools Ltd\" and \"Zip "
+         "extraction library\", not ours; the findings foresee our library's answers"}},
+       1},
       {{"a member whose checksum is wrong",
         Lines(kReadmeEntry),
         {{"MAIN.ZIP", {"ENG/README.TXT"}, false, false, {"ENG/README.TXT"}}}},

@@ -11,10 +11,12 @@
 
 #include "checker_text_stand_ins.h"
 #include "command_line.h"
+#include "control_characters.h"
 #include "finding_words.h"
 #include "member_name_misses.h"
 #include "report_html.h"
 #include "report_json.h"
+#include "report_text.h"
 #include "script_encoding.h"
 #include "utf16_text.h"
 #include "zip_builder.h"
@@ -375,4 +377,56 @@ TEST(CheckerReportTextsTest, RewritesEveryTextTheJsonReportAndThePageShow) {
   EXPECT_NE(json.find("\"written\": \"SAME\xC3\xBC\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"languages\": [\"LANG\xC3\xBC\"]"), std::string::npos) << json;
   EXPECT_NE(html.find("KEY\xC3\xBC"), std::string::npos);
+}
+
+// The text report goes to a terminal: a control character of the medium's
+// texts is shown as \xHH, and every other byte, those of the ANSI code pages'
+// double-byte characters too, as it is.
+TEST(CheckerTextReportTest, ShowsTheMediumsControlCharactersEscaped) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::string shown;
+  } cases[] = {
+      /* 0 */ {"an escape sequence that clears the screen", "Disk\x1b[2J 1", "Disk\\x1b[2J 1"},
+      /* 1 */ {"bell, tab and backspace", "a\x07\tb\x08", "a\\x07\\x09b\\x08"},
+      /* 2 */ {"DEL", "x\x7Fy", "x\\x7fy"},
+      /* 3 */
+      {"code page 1252 beyond ASCII",
+       "\xDC"
+       "bersicht \x80",
+       "\xDC"
+       "bersicht \x80"},
+      /* 4 */ {"code page 932: lead and trail bytes", "\x83\x5C\x95\x5C", "\x83\x5C\x95\x5C"},
+      /* 5 */ {"a NUL", std::string("a\0b", 3), "a\\x00b"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ControlCharactersEscaped(row.text), row.shown);
+  }
+
+  // Through the text report: a label in a prompt and a finding, a key.
+  MediumReport report;
+  KeyReport key;
+  key.key = "A\x1b]0;owned\x07.TXT";
+  key.fate = KeyFate::kDiskPrompt;
+  key.archivePath = "C:\\ARC\\DISK2.ZIP";
+  key.prompts.push_back({"Disk\x1b[2J", "Please insert Disk\x1b[2J in source drive", "caption", ""});
+  report.sections.push_back({"Printer", {{"eng", {key}}}});
+  report.findings.push_back(MakeFinding(
+      FindingCode::kDiskNeeded, "Printer", key.key,
+      {TextFact(FactKey::kArchive, "DISK2.ZIP"),
+       TextFact(FactKey::kPrompt, "Please insert Disk\x1b[2J in source drive"), NumberFact(FactKey::kLaterKeys, 0)},
+      {"eng"}));
+  const std::string text = FormatReportText(report);
+  for (const char c : text) {
+    EXPECT_FALSE((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7F)
+        << "a raw control character " << static_cast<int>(c) << " in\n"
+        << text;
+  }
+  EXPECT_NE(text.find("A\\x1b]0;owned\\x07.TXT"), std::string::npos) << text;
+  EXPECT_NE(text.find("the user is asked \"Please insert Disk\\x1b[2J in source drive\""), std::string::npos) << text;
+  EXPECT_NE(text.find("prompt \"Please insert Disk\\x1b[2J in source drive\"; Cancel ends the run here"),
+            std::string::npos)
+      << text;
 }

@@ -337,7 +337,8 @@ TEST(CheckerMemberNameMissesTest, NamesTheMemberTheEntryMeant) {
     KeyReport key = Key("HELP.TXT", KeyFate::kNotFound);
     key.attempts = {Missed(row.memberPath, kMemberNotInArchive), Missed("X\\HELP.TXT", kExtracted)};
     const SectionReport section{"Printer", {{"eng", {key}}, {"FRA", {key}, true}}};
-    const std::vector<ArchiveListing> archives{{"Z:\\ARC\\MAIN.ZIP", {row.stored}}, {"Z:\\ARC\\OTHER.ZIP", {}}};
+    std::vector<ArchiveListing> archives{{"Z:\\ARC\\MAIN.ZIP", {row.stored}}, {"Z:\\ARC\\OTHER.ZIP", {}}};
+    for (ArchiveListing& listing : archives) IndexListing(&listing, kLatin1);
     std::vector<Finding> findings;
     FindMemberNameMisses(section, archives, kLatin1, &findings);
     EXPECT_EQ(IdsOf(findings), row.ids) << Described(findings);
