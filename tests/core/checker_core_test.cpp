@@ -14,6 +14,7 @@
 #include "control_characters.h"
 #include "finding_words.h"
 #include "member_name_misses.h"
+#include "names_as_held.h"
 #include "report_html.h"
 #include "report_json.h"
 #include "report_text.h"
@@ -429,4 +430,52 @@ TEST(CheckerTextReportTest, ShowsTheMediumsControlCharactersEscaped) {
   EXPECT_NE(text.find("prompt \"Please insert Disk\\x1b[2J in source drive\"; Cancel ends the run here"),
             std::string::npos)
       << text;
+}
+
+// A UTF-16 script's names that code page 1252 lacks show in the reports in
+// Unicode as the script holds them; names the code page holds, texts other
+// than names, and a name read alike from two the script holds stay as read.
+TEST(CheckerNamesAsHeldTest, ShowsTheNamesOfAUtf16ScriptAsItHoldsThem) {
+  const std::u16string script =
+      u"[\u6587\u66F8]\r\n"
+      u"\u6587\u66F8.txt=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
+      u"caf\u00E9.txt=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
+      u"\u0391.txt=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
+      u"\u0392.txt=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n";
+  const std::string documentUtf8 = "\xE6\x96\x87\xE6\x9B\xB8";
+  const struct {
+    const char* name;
+    std::string read;  // as the localiser reads it, in UTF-8
+    std::string shown;
+  } cases[] = {
+      /* 0 */ {"a key the code page lacks", "??.txt", documentUtf8 + ".txt"},
+      /* 1 */ {"a key the code page holds", "caf\xC3\xA9.txt", "caf\xC3\xA9.txt"},
+      /* 2 */ {"two keys read alike", "?.txt", "?.txt"},
+      /* 3 */ {"a name the script lacks", "README.TXT", "README.TXT"},
+  };
+  const NamesAsHeld held(Utf16LittleEndian(script), Latin1Conversions(), Utf8OfLatin1);
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    MediumReport report;
+    KeyReport key;
+    key.key = row.read;
+    key.memberPath = "ENG\\" + row.read;
+    report.sections.push_back({"??", {{"eng", {key}}}, {row.read}});
+    report.findings.push_back(
+        MakeFinding(FindingCode::kKeyBeyondCodePage, "??", row.read, {TextFact(FactKey::kKeyRead, row.read)}));
+    held.Show(&report);
+    EXPECT_EQ(report.sections[0].name, documentUtf8);
+    EXPECT_EQ(report.sections[0].keys[0], row.shown);
+    EXPECT_EQ(report.sections[0].runs[0].keys[0].key, row.shown);
+    EXPECT_EQ(report.findings[0].section, documentUtf8);
+    EXPECT_EQ(report.findings[0].key, row.shown);
+    // What the localiser builds and reads stays as it does.
+    EXPECT_EQ(report.sections[0].runs[0].keys[0].memberPath, "ENG\\" + row.read);
+    EXPECT_EQ(FactText(report.findings[0], FactKey::kKeyRead), row.read);
+  }
+  // A script in the ANSI code page holds its names as read.
+  MediumReport report;
+  report.sections.push_back({"??", {}});
+  NamesAsHeld("[\xE6\x96\x87]\r\n", Latin1Conversions(), Utf8OfLatin1).Show(&report);
+  EXPECT_EQ(report.sections[0].name, "??");
 }
