@@ -118,17 +118,13 @@ const DiskFolder* DiskAskedFor(const CheckRequest& request, const char* label, c
 
 // The ladder's questions answered from the folder of the disk in the drive,
 // through our unzip library's own lookup and data check; a disk prompt is
-// answered OK by inserting the disk given for it, else Cancel.
+// answered OK by inserting the disk given for it, else Cancel. *drive is the
+// folder of the disk in the drive, left as the last prompt left it.
 class MediumAnswers final : public AttemptAnswers {
  public:
   MediumAnswers(const CheckRequest& request, ValueReads& values, ArchiveShelf& archives, const std::string& section,
-                LanguageRun* run)
-      : request_(request),
-        values_(values),
-        archives_(archives),
-        section_(section),
-        run_(run),
-        drive_(request.archiveFolder) {}
+                LanguageRun* run, std::string* drive)
+      : request_(request), values_(values), archives_(archives), section_(section), run_(run), drive_(*drive) {}
 
   // The ladder splits the value in place: a copy of the one read.
   bool ReadValue(const char* key, char** value, std::size_t* size) override {
@@ -250,7 +246,7 @@ class MediumAnswers final : public AttemptAnswers {
   ArchiveShelf& archives_;
   const std::string& section_;
   LanguageRun* run_;
-  std::string drive_;  // the folder of the disk in the drive
+  std::string& drive_;
   KeyReport current_;
   std::vector<char> value_;
   char emptyText_[kEmptyTextCapacity] = "";
@@ -295,9 +291,11 @@ void ListMissedArchives(const LanguageRun& run, ArchiveShelf& archives, std::vec
   }
 }
 
+// drives[i]: the folder of the disk in the drive as the run of languages[i]
+// starts the section, and as it ends it.
 void CheckSection(const CheckRequest& request, const std::string& scriptPath, ValueReads& values,
                   ArchiveShelf& archives, const std::string& section, const std::vector<Language>& languages,
-                  MediumReport* report) {
+                  std::vector<std::string>* drives, MediumReport* report) {
   SectionReport sectionReport{section, {}};
   ReadBuffer keyList;
   const std::size_t keyListLength = ReadKeyList(keyList, section.c_str(), scriptPath.c_str());
@@ -316,9 +314,10 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, Va
   const std::string system = request.systemFolderGiven ? request.systemFolder : kSystemStandIn;
   const std::string windows = request.windowsFolderGiven ? request.windowsFolder : kWindowsStandIn;
   std::vector<std::string> unreadable;
-  for (const Language& language : languages) {
+  for (std::size_t i = 0; i < languages.size(); ++i) {
+    const Language& language = languages[i];
     LanguageRun run{language.code, {}, language.standIn};
-    MediumAnswers answers(request, values, archives, section, &run);
+    MediumAnswers answers(request, values, archives, section, &run, &(*drives)[i]);
     const RunFolders folders{
         request.archiveFolder.c_str(), language.code.c_str(), {installation.c_str(), system.c_str(), windows.c_str()}};
     WalkSection(keyList.text(), keyListLength, folders, answers);
@@ -371,8 +370,13 @@ void GatherSections(const CheckRequest& request, const std::string& scriptPath, 
   } else {
     for (const std::string& code : request.languages) languages.push_back({code, false});
   }
-  for (const std::string& section : sections)
-    CheckSection(request, scriptPath, values, archives, section, languages, report);
+  // Every language's run starts with the first disk in the drive; called in
+  // turn, a section finds the disk the one before it left there.
+  std::vector<std::string> drives;
+  for (const std::string& section : sections) {
+    if (drives.empty() || !request.sectionsInCallOrder) drives.assign(languages.size(), request.archiveFolder);
+    CheckSection(request, scriptPath, values, archives, section, languages, &drives, report);
+  }
 }
 
 }  // namespace

@@ -16,7 +16,10 @@ struct DiskFolder {
 struct CheckRequest {
   std::string scriptFolder;
   std::string archiveFolder;
-  std::vector<std::string> sections;   // empty: every section of the script
+  std::vector<std::string> sections;  // empty: every section of the script
+  // The sections are the installer's calls in turn (--call): the disk one
+  // leaves in the drive is the next one's first; else each starts from ARCHIVEFOLDER.
+  bool sectionsInCallOrder = false;
   std::vector<std::string> languages;  // empty: every language the archives hold
   // The folders the destination keywords name; unset ones are shown by keyword only.
   std::string installationFolder;
@@ -35,7 +38,20 @@ struct CheckRequest {
   bool help = false;      // the rest of the request is then left unread
 };
 
-enum class OptionName { kSection, kLang, kDisk, kCancel, kInstall, kSystem, kWindows, kJson, kHtml, kSarif, kHelp };
+enum class OptionName {
+  kSection,
+  kCall,
+  kLang,
+  kDisk,
+  kCancel,
+  kInstall,
+  kSystem,
+  kWindows,
+  kJson,
+  kHtml,
+  kSarif,
+  kHelp
+};
 
 struct CommandOption {
   OptionName option;

@@ -301,6 +301,64 @@ TEST(CheckerCommandLineTest, AsksForTheUsageWhereverHelpStands) {
   }
 }
 
+// --call names the sections in the installer's order, so the disk carries
+// between them; --section checks each alone, and the two don't mix.
+TEST(CheckerCommandLineTest, TakesTheSectionsInCallOrderOrEachAlone) {
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool parsed;
+    std::vector<std::string> sections;
+    bool inCallOrder;
+    const char* problem;
+  } cases[] = {
+      {"no section named", {"SRC", "ARC"}, true, {}, false, ""},
+      {"sections alone",
+       {"SRC", "ARC", "--section", "Help", "--section", "Printer"},
+       true,
+       {"Help", "Printer"},
+       false,
+       ""},
+      {"calls in their order",
+       {"--call", "Printer", "SRC", "--call", "Help", "ARC", "--call", "Fonts"},
+       true,
+       {"Printer", "Help", "Fonts"},
+       true,
+       ""},
+      {"a call after a section",
+       {"SRC", "ARC", "--section", "Help", "--call", "Printer"},
+       false,
+       {},
+       false,
+       "exclude each other"},
+      {"a section after a call",
+       {"SRC", "ARC", "--call", "Help", "--section", "Printer"},
+       false,
+       {},
+       false,
+       "exclude each other"},
+      {"a section called twice",
+       {"SRC", "ARC", "--call", "Help", "--call", "HELP"},
+       false,
+       {},
+       false,
+       "--call HELP: the section is named twice"},
+      {"a call without its name", {"SRC", "ARC", "--call"}, false, {}, false, "--call needs a value"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    CheckRequest request;
+    std::string problem;
+    EXPECT_EQ(ParseCommandLine(row.arguments, &request, &problem), row.parsed) << problem;
+    EXPECT_NE(problem.find(row.problem), std::string::npos) << problem;
+    if (!row.parsed) continue;
+    EXPECT_EQ(request.sections, row.sections);
+    EXPECT_EQ(request.sectionsInCallOrder, row.inCallOrder);
+    EXPECT_EQ(request.scriptFolder, "SRC");
+    EXPECT_EQ(request.archiveFolder, "ARC");
+  }
+}
+
 // The JSON report takes its texts in UTF-8 and writes them so: only what JSON
 // needs escaped and the control characters are escaped.
 TEST(CheckerJsonTest, WritesUtf8TextsAsTheyAreEscapingQuotesBackslashesAndControls) {
