@@ -8,6 +8,7 @@
 #include "archive_shelf.h"
 #include "checker_paths.h"
 #include "command_lookup.h"
+#include "disk_findings.h"
 #include "file_presence.h"
 #include "key_ladder.h"
 #include "medium_findings.h"
@@ -125,12 +126,12 @@ std::vector<Language> LanguagesOf(const std::vector<std::string>& archivePaths, 
 // else by the number the entry gives the archive asked for; nullptr for none.
 const DiskFolder* DiskAskedFor(const CheckRequest& request, const char* label, const Attempt& attempt) {
   for (const DiskFolder& disk : request.disks) {
-    if (disk.disk == label) return &disk;
+    if (GivenByLabel(disk.disk, label)) return &disk;
   }
   const bool alternativeAsked = attempt.alternativeArchive && !attempt.alternativeInPlaceOfMain;
   const char* number = alternativeAsked ? attempt.entry->alternativeDiskNumber : attempt.entry->diskNumber;
   for (const DiskFolder& disk : request.disks) {
-    if (IsWholeDecimal(disk.disk.c_str()) && ParseDecimal(disk.disk.c_str()) == ParseDecimal(number)) return &disk;
+    if (GivenByNumber(disk.disk, number)) return &disk;
   }
   return nullptr;
 }
@@ -417,6 +418,7 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
   }
   report->scriptPath = scriptPath;
   report->archiveFolder = request.archiveFolder;
+  for (const DiskFolder& disk : request.disks) report->disksGiven.push_back(disk.disk);
   report->unzipLibrary = CheckUnzipLibrary(request.scriptFolder);
   // Without its unzip library the localiser installs nothing: no section is walked.
   if (IsBound(report->unzipLibrary)) GatherSections(request, scriptPath, report);

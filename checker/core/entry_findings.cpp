@@ -24,6 +24,8 @@ int CountFields(const std::string& value) {
 
 }  // namespace
 
+bool HoldsWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
 std::string IntendedKeyword(const std::string& keyword) {
   const std::string squeezed = WithoutBlanks(keyword);
   for (std::size_t i = 0; i < kDestinationRuleCount; ++i) {
@@ -77,6 +79,9 @@ void FindEntryProblems(const std::string& section, const std::string& key, const
   }
 
   if (entry.archiveName[0] == '\0') add(FindingCode::kNoArchiveName);
+  for (const auto name : {&FileEntry::archiveName, &FileEntry::alternativeArchiveName}) {
+    if (HoldsWildcard(entry.*name)) add(FindingCode::kWildcardInArchiveName, fieldFacts(name));
+  }
 
   const std::string alternative = entry.alternativeArchiveName;
   if (alternative != "NULL" && EqualsIgnoringCase(WithoutBlanks(alternative).c_str(), "NULL")) {

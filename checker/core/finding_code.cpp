@@ -114,11 +114,15 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "The language or fall-back folder, the sub-folder and the key must fit in 1023 characters; otherwise the entry "
      "is skipped. Shorten the sub-folder or the key.",
      kLimits},
-    {FindingCode::kSemicolonInValue, "MC215", Grade::kWarning, "A ';' in the value is no comment.",
+    {FindingCode::kWildcardInArchiveName, "MC215", Grade::kError, "An archive name holds a wildcard (* or ?).",
+     "The localiser tests that the archive exists with a search that takes * and ? as wildcards, so any file they "
+     "match passes, and the unzip library then cannot open an archive of that name: the disk prompt comes back "
+     "after every OK. Name the archive exactly.",
+    {FindingCode::kSemicolonInValue, "MC216", Grade::kWarning, "A ';' in the value is no comment.",
      "The profile functions take a line as a comment only when it begins with ';': in a value, the ';' and what "
      "follows belong to the field, or make fields after the ninth. Put the comment on a line of its own.",
      kPitfalls},
-    {FindingCode::kKeyNamesDevice, "MC216", Grade::kError, "The key is a name Windows takes for a device.",
+    {FindingCode::kKeyNamesDevice, "MC217", Grade::kError, "The key is a name Windows takes for a device.",
      "CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, and COM or LPT with a superscript one, two or three name "
      "devices whatever extension follows: the unzip library refuses such a file and it is not installed. Rename "
      "the file.",
@@ -156,6 +160,12 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "in an ANSI code page matches. Pack the archive where names are stored composed (on Windows or Linux), or "
      "name the member in plain ASCII.",
      kSaving},
+    {FindingCode::kLanguageFallsBack, "MC308", Grade::kWarning,
+     "A language gets the fall-back copy where the other languages have their own.",
+     "The language's folder in the archive lacks the member, so the localiser installs the fall-back copy in "
+     "silence: most often a copy forgotten or misnamed in that folder. Add the copy under the name the entry asks "
+     "for, or correct its name.",
+     kLookedFor},
     {FindingCode::kDiskNeeded, "MC401", Grade::kWarning, "The archive is not in the archive folder: a disk prompt.",
      "The user is asked to insert the disk the entry names; Cancel ends the run, and the later keys are not "
      "installed. Give the disk's folder with --disk to check the run past the prompt.",
@@ -164,6 +174,19 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "The disk the prompt asks for is in the drive but does not hold the archive: the prompt comes back after OK "
      "and only Cancel ends it, with the run. Put the archive on the disk its label names, or correct the label.",
      kDiskPrompt},
+    {FindingCode::kLabelWithNumbers, "MC403", Grade::kWarning, "A disk label goes with different disk numbers.",
+     "Entries give the same disk label with different disk numbers: one of them names the wrong disk, and the "
+     "prompt asks for a disk the archive is not on. Give each disk one number and one label.",
+     kDiskPrompt},
+    {FindingCode::kNumberWithLabels, "MC404", Grade::kWarning, "A disk number goes with different disk labels.",
+     "Entries give the same disk number with different labels: the user is asked for the disk by another name "
+     "than the one written on it. Give each disk one number and one label.",
+     kDiskPrompt},
+    {FindingCode::kDiskNotNamed, "MC405", Grade::kWarning, "A disk given with --disk is named by no entry.",
+     "No entry of the sections checked gives that label or disk number, so no prompt takes the folder given for "
+     "it: most often a label written otherwise than in the script. Give the disk by the label or number the "
+     "entries write.",
+     kChecking},
     {FindingCode::kReplacesFile, "MC501", Grade::kWarning, "The file replaces an existing one.",
      "The destination folder given already holds a file of that name, which the installation replaces; in the "
      "System and Windows folders it may belong to Windows or another program.",

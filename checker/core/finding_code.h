@@ -35,6 +35,7 @@ enum class FindingCode {
   kDestinationTooLong,
   kArchivePathTooLong,
   kMemberPathTooLong,
+  kWildcardInArchiveName,
   kSemicolonInValue,
   kKeyNamesDevice,
   // MC3xx: what the archives hold.
@@ -45,9 +46,13 @@ enum class FindingCode {
   kMemberSavedAsUtf8,
   kMemberBeyondCodePage,
   kMemberDecomposed,
+  kLanguageFallsBack,
   // MC4xx: the disks.
   kDiskNeeded,
   kDiskWithoutArchive,
+  kLabelWithNumbers,
+  kNumberWithLabels,
+  kDiskNotNamed,
   // MC5xx: the installation on the target.
   kReplacesFile,
   kReplacesReadOnlyFile,

@@ -115,8 +115,11 @@ std::string FindingMessage(const Finding& finding) {
   const std::string replaces =
       "replaces the existing file " + text(FactKey::kPath) + FolderNote(text(FactKey::kKeyword));
   switch (finding.code) {
-    case FindingCode::kSectionMissing:
-      return "the section is not in the script or has no keys: nothing is installed";
+    case FindingCode::kSectionMissing: {
+      const std::string near = text(FactKey::kNearNames);
+      return "the section is not in the script or has no keys: nothing is installed" +
+             (near.empty() ? std::string() : "; the script has " + near);
+    }
     case FindingCode::kUtf16BigEndian:
       return "the script is saved as UTF-16 big-endian, whose mark Windows does not recognise: it reads the file in " +
              CodePageName(finding) + ", finds no section and nothing is installed; " + kSaveCure;
@@ -188,6 +191,10 @@ std::string FindingMessage(const Finding& finding) {
       return "the entry is skipped: " + SkipWords(KeySkip::kArchivePathTooLong);
     case FindingCode::kMemberPathTooLong:
       return "the entry is skipped: " + SkipWords(KeySkip::kMemberPathTooLong);
+    case FindingCode::kWildcardInArchiveName:
+      return text(FactKey::kField) + " " + quoted(FactKey::kWritten) +
+             " holds a wildcard: the localiser's existence test passes on any file it matches, the unzip library "
+             "then cannot open the archive, and the disk prompt comes back after every OK";
     case FindingCode::kNotFound:
       return "not installed: in no language folder and not under the fall-back folder (" + number(FactKey::kCount) +
              " places tried)";
@@ -216,6 +223,12 @@ std::string FindingMessage(const Finding& finding) {
              text(FactKey::kMember) +
              " never matches; pack the archive where names are stored composed (on Windows or Linux), or name the "
              "member in plain ASCII";
+    case FindingCode::kLanguageFallsBack: {
+      const std::string near = text(FactKey::kNearNames);
+      return text(FactKey::kArchive) + " has no " + text(FactKey::kMember) +
+             " where other languages have their own copy: the fall-back copy is installed" +
+             (near.empty() ? std::string() : "; near names in the language's folder: " + near);
+    }
     case FindingCode::kDiskNeeded:
       return "needs another disk: " + text(FactKey::kArchive) + " is not in the archive folder, so the user is asked " +
              quoted(FactKey::kPrompt) + "; " + CancelEnds(FactNumber(finding, FactKey::kLaterKeys));
@@ -223,6 +236,17 @@ std::string FindingMessage(const Finding& finding) {
       return "the disk given for " + quoted(FactKey::kLabel) + " (" + text(FactKey::kDiskFolder) + ") does not hold " +
              text(FactKey::kArchive) + ": the prompt " + quoted(FactKey::kPrompt) +
              " comes back after OK, and only Cancel ends it; " + CancelEnds(FactNumber(finding, FactKey::kLaterKeys));
+    case FindingCode::kLabelWithNumbers:
+      return "disk label " + quoted(FactKey::kLabel) + " goes with disk number " + number(FactKey::kNumber) +
+             " here but with " + number(FactKey::kEarlierNumber) + " in [" + text(FactKey::kEarlierSection) + "] " +
+             text(FactKey::kEarlierKey) + ": one of them names the wrong disk";
+    case FindingCode::kNumberWithLabels:
+      return "disk number " + number(FactKey::kNumber) + " goes with the label " + quoted(FactKey::kLabel) +
+             " here but with " + quoted(FactKey::kEarlierLabel) + " in [" + text(FactKey::kEarlierSection) + "] " +
+             text(FactKey::kEarlierKey) + ": the user is asked for one disk by two names";
+    case FindingCode::kDiskNotNamed:
+      return "the disk " + quoted(FactKey::kLabel) +
+             " given with --disk is named by no entry checked, by label or number: no prompt takes its folder";
     case FindingCode::kReplacesFile:
       return replaces;
     case FindingCode::kReplacesReadOnlyFile:

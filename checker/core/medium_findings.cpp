@@ -6,6 +6,7 @@
 #include <string>
 
 #include "device_names.h"
+#include "disk_findings.h"
 #include "library_findings.h"
 #include "member_name_misses.h"
 #include "replaced_files.h"
@@ -20,19 +21,28 @@ void FindMediumProblems(MediumReport* report, const TextConversions& conversions
   // finding that matters.
   FindLibraryProblems(report->unzipLibrary, &findings);
   if (!IsBound(report->unzipLibrary)) return;
-  const ScriptPlaces places(LinesAsRead(report->scriptBytes, conversions));
+  const std::vector<ScriptLine> lines = LinesAsRead(report->scriptBytes, conversions);
+  const ScriptPlaces places(lines);
   // The encoding's finding is the cause of a section Windows never finds: its
   // keys have no findings of their own.
   MarkSectionsWindowsMisses(places, report);
   FindEncodingProblems(report->scriptBytes, conversions, &findings);
   for (ArchiveListing& listing : report->archives) IndexListing(&listing, conversions);
+  std::vector<std::string> scriptSections;
+  for (const ScriptLine& line : lines) {
+    if (line.header) scriptSections.push_back(line.section);
+  }
   for (const SectionReport& section : report->sections) {
     FindSectionProblems(section, &findings);
     FindRunProblems(section, &findings);
     FindMemberNameMisses(section, report->archives, conversions, &findings);
+    FindLanguageFallbacks(section, report->archives, conversions, &findings);
     FindReplacedFiles(section, &findings);
     FindDeviceNames(section, conversions, &findings);
   }
+  NameNearSections(scriptSections, &findings);
+  FindDiskDisagreements(report->sections, &findings);
+  FindDisksNotNamed(report->sections, report->disksGiven, &findings);
   FoldConsequences(&findings);
   MergeLanguages(&findings);
   PlaceFindings(places, &findings);

@@ -157,6 +157,7 @@ struct MediumReport {
   std::vector<Finding> findings;
   std::string scriptBytes = {};               // the script file as read
   std::vector<ArchiveListing> archives = {};  // those read: every archive an attempt missed in
+  std::vector<std::string> disksGiven = {};   // the labels and numbers given with --disk
 };
 
 // The stand-in language's code in the report's runs; "" when there is none.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "checker_paths.h"
+#include "near_names.h"
+#include "text.h"
 #include "unzip_results.h"
 #include "utf8_text.h"
 
@@ -100,6 +102,32 @@ bool FindDecomposedName(const std::string& section, const KeyReport& key, const 
   return false;
 }
 
+// The most near names a finding lists.
+constexpr std::size_t kMostNearNames = 3;
+
+// The files of the archive in the language's folder, as the localiser writes
+// their paths; empty when the archive has no such folder.
+std::vector<std::string> FilesInFolder(const ArchiveListing& archive, const std::string& language,
+                                       const TextConversions& conversions) {
+  std::vector<std::string> files;
+  for (const ListedName& listed : archive.names) {
+    std::string name = Shown(StoredOf(listed), conversions);
+    for (char& c : name) c = c == '/' ? '\\' : c;
+    if (name.size() <= language.size() + 1 || name.back() == '\\' || name[language.size()] != '\\' ||
+        !EqualsIgnoringCase(name.substr(0, language.size()).c_str(), language.c_str()))
+      continue;
+    files.push_back(std::move(name));
+  }
+  return files;
+}
+
+// The language's own copy, another file than the fall-back copy: the language
+// whose folder the fall-back folder is has no copy of its own.
+bool OwnCopyInstalled(const KeyReport& key, const KeyReport& fallback) {
+  return key.fate == KeyFate::kInstalled && key.source == FileSource::kLanguageCopy &&
+         !EqualsIgnoringCase(key.memberPath.c_str(), fallback.memberPath.c_str());
+}
+
 }  // namespace
 
 std::size_t FoldersInFront(const StoredName& stored, const WantedName& wanted) {
@@ -153,6 +181,35 @@ void FindMemberNameMisses(const SectionReport& section, const std::vector<Archiv
             FindEncodingMiss(section.name, key, run.language, attempt, *listing, conversions, findings) ||
             FindDecomposedName(section.name, key, run.language, attempt, *listing, wanted, conversions, findings);
       }
+    }
+  }
+}
+
+void FindLanguageFallbacks(const SectionReport& section, const std::vector<ArchiveListing>& archives,
+                           const TextConversions& conversions, std::vector<Finding>* findings) {
+  for (const LanguageRun& run : section.runs) {
+    if (run.standIn) continue;
+    for (std::size_t k = 0; k < run.keys.size(); ++k) {
+      const KeyReport& key = run.keys[k];
+      if (key.fate != KeyFate::kInstalled || key.source != FileSource::kFallbackFolder || key.attempts.empty())
+        continue;
+      const bool othersOwn = std::any_of(section.runs.begin(), section.runs.end(), [&](const LanguageRun& other) {
+        return k < other.keys.size() && OwnCopyInstalled(other.keys[k], key);
+      });
+      // The ladder's first attempt asks for the language's own copy.
+      const AttemptRecord& own = key.attempts.front();
+      const auto listing = std::find_if(archives.begin(), archives.end(),
+                                        [&](const ArchiveListing& listed) { return listed.path == own.archiveRead; });
+      if (!othersOwn || own.result != kMemberNotInArchive || listing == archives.end()) continue;
+      const std::vector<std::string> files = FilesInFolder(*listing, run.language, conversions);
+      // A language without a folder of its own takes every file from the fall-back folder.
+      if (files.empty()) continue;
+      std::vector<Fact> facts{TextFact(FactKey::kArchive, LastComponent(own.archivePath)),
+                              TextFact(FactKey::kMember, own.memberPath)};
+      const std::vector<std::string> near = NearNames(own.memberPath, files, kMostNearNames);
+      if (!near.empty()) facts.push_back(TextFact(FactKey::kNearNames, NameList(near)));
+      findings->push_back(
+          MakeFinding(FindingCode::kLanguageFallsBack, section.name, key.key, std::move(facts), {run.language}));
     }
   }
 }

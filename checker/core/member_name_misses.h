@@ -25,3 +25,10 @@ void IndexListing(ArchiveListing* listing, const TextConversions& conversions);
 // indexed.
 void FindMemberNameMisses(const SectionReport& section, const std::vector<ArchiveListing>& archives,
                           const TextConversions& conversions, std::vector<Finding>* findings);
+
+// For every key that a language gets from the fall-back folder although its
+// folder in the archive holds other members and another language installs its
+// own copy (not the fall-back copy, which its own language gets): most likely a copy forgotten or misnamed in that
+// folder. Names the members of that folder nearest to the path asked for.
+void FindLanguageFallbacks(const SectionReport& section, const std::vector<ArchiveListing>& archives,
+                           const TextConversions& conversions, std::vector<Finding>* findings);

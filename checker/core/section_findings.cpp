@@ -1,11 +1,14 @@
 #include "section_findings.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "checker_paths.h"
 #include "entry_findings.h"
+#include "near_names.h"
 #include "profile_text.h"
+#include "text.h"
 #include "replaced_files.h"
 
 namespace {
@@ -63,6 +66,19 @@ void FindSectionProblems(const SectionReport& section, std::vector<Finding>* fin
   }
 }
 
+void NameNearSections(const std::vector<std::string>& scriptSections, std::vector<Finding>* findings) {
+  for (Finding& finding : *findings) {
+    if (finding.code != FindingCode::kSectionMissing) continue;
+    const bool inScript = std::any_of(scriptSections.begin(), scriptSections.end(), [&](const std::string& name) {
+      return EqualsIgnoringCase(name.c_str(), finding.section.c_str());
+    });
+    // A section without keys is there: its name is right.
+    if (inScript) continue;
+    const std::vector<std::string> near = NearNames(finding.section, scriptSections, 3);
+    if (!near.empty()) finding.facts.push_back(TextFact(FactKey::kNearNames, NameList(near)));
+  }
+}
+
 void FindRunProblems(const SectionReport& section, std::vector<Finding>* findings) {
   for (const LanguageRun& run : section.runs) {
     long long unreached = 0;
@@ -88,6 +104,9 @@ void FindRunProblems(const SectionReport& section, std::vector<Finding>* finding
           if (key.skip != KeySkip::kNoArchiveName) add(SkipCode(key.skip), {});
           break;
         case KeyFate::kDiskPrompt:
+          // The wildcard passed the existence test and the library can't open
+          // the archive: the entry's own finding tells that prompt.
+          if (HoldsWildcard(LastComponent(key.archivePath))) break;
           if (!key.diskWithoutArchive.empty()) {
             add(FindingCode::kDiskWithoutArchive,
                 {TextFact(FactKey::kLabel, key.prompts.back().label),

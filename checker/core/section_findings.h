@@ -20,3 +20,7 @@ void FindSectionProblems(const SectionReport& section, std::vector<Finding>* fin
 // alternative archive passes over, one finding per run (MergeLanguages joins
 // them).
 void FindRunProblems(const SectionReport& section, std::vector<Finding>* findings);
+
+// The sections of the script near each one asked for that the script lacks
+// (a typo in the installer's call or the header), added to its finding.
+void NameNearSections(const std::vector<std::string>& scriptSections, std::vector<Finding>* findings);

@@ -373,6 +373,38 @@ const std::vector<SampleMedium>& SampleMedia() {
         {FindingCode::kNotFound, Grade::kError, 2, "README.TXT", "eng, DEU, " + kOther,
          "not installed: in no language folder"}},
        2},
+      {{"an alternative archive named with a wildcard",
+        Lines("README.TXT=MAIN.ZIP,*.ZIP,NULL,ENG,INSTALLDIR,1,Disk 1,2,Disk 2\r\n"),
+        {kMain}},
+       {{FindingCode::kWildcardInArchiveName, Grade::kError, 2, "README.TXT", "",
+         "alternativeArchiveName \"*.ZIP\" holds a wildcard: the localiser's existence test passes on any file it "
+         "matches"}},
+       // MAIN.ZIP matches, so every attempt asks for *.ZIP and then for the
+       // disk: the prompt is told by the entry's finding.
+       2},
+      {{"a language that falls back where the others have their own copy",
+        Lines("HELP.TXT=LANG.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
+        {{"LANG.ZIP", {"ENG/HELP.TXT", "DEU/HELP.TXT", "NLD/HLEP.TXT"}}}},
+       {{FindingCode::kLanguageFallsBack, Grade::kWarning, 2, "HELP.TXT", "NLD",
+         "LANG.ZIP has no NLD\\HELP.TXT where other languages have their own copy: the fall-back copy is installed; "
+         "near names in the language's folder: NLD\\HLEP.TXT"}},
+       1},
+      {{"a disk label with two disk numbers",
+        Lines("PRINTER.DLL=MAIN.ZIP,NULL,drv,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
+              "README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 1,2,Disk 1\r\n"),
+        {kMain}},
+       {{FindingCode::kLabelWithNumbers, Grade::kWarning, 3, "README.TXT", "",
+         "disk label \"Disk 1\" goes with disk number 2 here but with 1 in [Printer] PRINTER.DLL"}},
+       1},
+      {{"two disks, one given by a label no entry writes",
+        kTwoDiskScript,
+        {kDisk1},
+        {},
+        "Disk 1",
+        {{"Disk 2", {kDisk2}}, {"Disk two", {kDisk2}}}},
+       {{FindingCode::kDiskNotNamed, Grade::kWarning, 0, "", "",
+         "the disk \"Disk two\" given with --disk is named by no entry checked"}},
+       1},
   };
   return media;
 }

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "checker_text_stand_ins.h"
+#include "disk_findings.h"
 #include "entry_findings.h"
 #include "finding_words.h"
 #include "library_findings.h"
 #include "medium_findings.h"
 #include "member_name_misses.h"
+#include "near_names.h"
 #include "replaced_files.h"
 #include "report_json.h"
 #include "report_text.h"
@@ -208,6 +210,8 @@ TEST(CheckerRunFindingsTest, TellsEachFateThatLosesAFile) {
   prompt.prompts.push_back({"Disk 2", "Please insert Disk 2 in source drive", "caption", ""});
   KeyReport wrongDisk = prompt;
   wrongDisk.diskWithoutArchive = "Z:\\D2";
+  KeyReport wildcard = prompt;
+  wildcard.archivePath = "Z:\\ARC\\*.ZIP";
   KeyReport passedOver = Key("A.TXT", KeyFate::kInstalled);
   passedOver.passedOver = {"MAIN.ZIP", "eng\\A.TXT"};
   const KeyReport unreached = Key("B.TXT", KeyFate::kNotReached);
@@ -244,6 +248,7 @@ TEST(CheckerRunFindingsTest, TellsEachFateThatLosesAFile) {
        {passedOver},
        {"MC303"},
        "serves the attempt in place of MAIN.ZIP eng\\A.TXT, which is never installed"},
+      /* 8 */ {"the prompt of an archive named with a wildcard: told by the entry", {wildcard, unreached}, {}, ""},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -685,21 +690,21 @@ TEST(CheckerEntryFindingsTest, TellsASemicolonInAValueAsTheCause) {
       {"none", "A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1", {}, ""},
       {"after a last comma",
        "A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1,; new monitor 2.1",
-       {"MC215"},
+       {"MC216"},
        "the ';' of \"; new monitor 2.1\" is no comment: the profile functions take only a line that begins with ';' "
        "for one, so it is part of a field after the ninth, which is ignored"},
       {"in the last field",
        "A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1 ; new monitor 2.1",
-       {"MC215"},
+       {"MC216"},
        "so it is part of the field alternativeDiskLabel"},
       {"after a comma and a blank, in a number",
        "A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1, ; 1,Disk 1",
-       {"MC215"},
+       {"MC216"},
        "so it is part of the field alternativeDiskNumber"},
-      {"with commas after it", "A.ZIP,NULL,NULL,ENG ; a, b, c,INSTALLDIR,1,Disk 1,1,Disk 1", {"MC215", "MC207"}, ""},
+      {"with commas after it", "A.ZIP,NULL,NULL,ENG ; a, b, c,INSTALLDIR,1,Disk 1,1,Disk 1", {"MC216", "MC207"}, ""},
       {"more fields before it",
        "A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1,X,; note",
-       {"MC215", "MC202"},
+       {"MC216", "MC202"},
        "part of a field after the ninth"},
   };
   for (const auto& row : cases) {
@@ -747,7 +752,7 @@ TEST(CheckerDeviceNamesTest, TellsEveryDeviceNameTheLibraryRefusesAsNotInstalled
     FindMediumProblems(&report, kLatin1);
     // One finding for both languages: the device, or else the library's answer.
     ASSERT_EQ(report.findings.size(), 1u) << Described(report.findings);
-    EXPECT_EQ(IdOf(report.findings[0]), row.device ? "MC216" : "MC302") << Described(report.findings);
+    EXPECT_EQ(IdOf(report.findings[0]), row.device ? "MC217" : "MC302") << Described(report.findings);
     EXPECT_EQ(report.findings[0].languages, (std::vector<std::string>{"eng", "FRA"}));
     if (row.device) {
       EXPECT_EQ(FindingMessage(report.findings[0]),
@@ -800,4 +805,285 @@ TEST(CheckerFindingLineTest, BeginsWithTheScriptAndLineAsCompilersWrite) {
                 "\"line\": null, \"facts\": {\"path\": \"S\\\\DUNZIP32.DLL\"}"),
       std::string::npos)
       << json;
+}
+
+TEST(CheckerNearNamesTest, ChoosesTheNamesATypoMakes) {
+  const struct {
+    const char* name;
+    std::string wanted;
+    std::vector<std::string> candidates;
+    std::vector<std::string> near;
+  } cases[] = {
+      /* 0 */ {"two letters swapped count as one", "Hlep", {"Help", "Printer", "Fonts"}, {"Help"}},
+      /* 1 */ {"letter case is no difference", "HELP", {"help", "Halp"}, {"Halp"}},
+      /* 2 */
+      {"two letters away, nearest first", "README.TXT", {"READ.TXT", "READMEE.TXT"}, {"READMEE.TXT", "READ.TXT"}},
+      /* 3 */ {"a short name allows one letter", "ABC", {"AXC", "XYC"}, {"AXC"}},
+      /* 4 */
+      {"the same file in another folder",
+       "DEU\\SUB\\HELP.TXT",
+       {"DEU/HELP.TXT", "DEU\\OTHER\\X.TXT"},
+       {"DEU/HELP.TXT"}},
+      /* 5 */ {"nothing near", "Printer", {"Fonts", "Help"}, {}},
+      /* 6 */ {"at most the bound", "AAAA", {"AAAB", "AABA", "ABAA", "BAAA"}, {"AAAB", "AABA", "ABAA"}},
+      /* 7 */ {"a name written twice, once", "Hlep", {"Help", "Help"}, {"Help"}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(NearNames(row.wanted, row.candidates, 3), row.near);
+  }
+  EXPECT_EQ(EditDistance("kitten", "sitting"), 3u);
+  EXPECT_EQ(EditDistance("", "abc"), 3u);
+  EXPECT_EQ(EditDistance("ab", "ba"), 1u);
+  EXPECT_EQ(NameList({"A", "B"}), "A, B");
+}
+
+TEST(CheckerEntryFindingsTest, TellsWildcardsInTheArchiveNames) {
+  const struct {
+    const char* name;
+    std::string value;
+    std::vector<std::string> ids;
+    std::string message;
+  } cases[] = {
+      /* 0 */ {"plain names", "MAIN.ZIP,ALT.ZIP,NULL,ENG,INSTALLDIR,1,D,2,E", {}, ""},
+      /* 1 */
+      {"a star in the alternative archive",
+       "MAIN.ZIP,*.ZIP,NULL,ENG,INSTALLDIR,1,D,2,E",
+       {"MC215"},
+       "alternativeArchiveName \"*.ZIP\" holds a wildcard: the localiser's existence test passes on any file it "
+       "matches"},
+      /* 2 */
+      {"a question mark in the main archive",
+       "MAIN?.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D",
+       {"MC215"},
+       "archiveName \"MAIN?.ZIP\" holds a wildcard"},
+      /* 3 */
+      {"both", "M*.ZIP,A?.ZIP,NULL,ENG,INSTALLDIR,1,D,2,E", {"MC215", "MC215"}, "alternativeArchiveName \"A?.ZIP\""},
+      /* 4 */ {"a wildcard in another field is no archive name", "MAIN.ZIP,NULL,S*B,ENG,INSTALLDIR,1,D*,1,D*", {}, ""},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::vector<Finding> findings;
+    FindEntryProblems("Printer", "A.TXT", row.value, &findings);
+    EXPECT_EQ(IdsOf(findings), row.ids) << Described(findings);
+    if (findings.empty()) continue;
+    EXPECT_EQ(findings.back().grade, Grade::kError);
+    EXPECT_NE(FindingMessage(findings.back()).find(row.message), std::string::npos) << Described(findings);
+  }
+}
+
+TEST(CheckerLanguageFallbacksTest, TellsALanguageThatFallsBackWhereOthersHaveTheirOwnCopy) {
+  KeyReport own = Key("HELP.TXT", KeyFate::kInstalled);
+  own.attempts = {Missed("ENG\\HELP.TXT", kExtracted)};
+  const auto fallback = [](const std::string& language) {
+    KeyReport key = Key("HELP.TXT", KeyFate::kInstalled);
+    key.source = FileSource::kFallbackFolder;
+    key.memberPath = "ANY\\HELP.TXT";
+    key.attempts = {Missed(language + "\\HELP.TXT", kMemberNotInArchive), Missed("ANY\\HELP.TXT", kExtracted)};
+    return key;
+  };
+  KeyReport everyFallback = fallback("ENG");
+  // The language whose folder is the fall-back folder: its copy is the fall-back copy.
+  KeyReport fallbackLanguage = Key("HELP.TXT", KeyFate::kInstalled);
+  fallbackLanguage.memberPath = "any\\HELP.TXT";
+  fallbackLanguage.attempts = {Missed("any\\HELP.TXT", kExtracted)};
+  const std::vector<ArchiveListing> archives{{"Z:\\ARC\\MAIN.ZIP",
+                                              {{0, "ENG/HELP.TXT", ""},
+                                               {0, "DEU/", ""},
+                                               {0, "DEU/HLEP.TXT", ""},
+                                               {0, "DEU/README.TXT", ""},
+                                               {0, "NLD/README.TXT", ""},
+                                               {0, "ANY/HELP.TXT", ""}}}};
+  const struct {
+    const char* name;
+    std::vector<LanguageRun> runs;
+    std::vector<std::string> languages;  // of the findings, in order
+    std::string message;                 // a part of the first finding's
+  } cases[] = {
+      /* 0 */
+      {"a misnamed copy, its near name told",
+       {{"ENG", {own}}, {"DEU", {fallback("DEU")}}},
+       {"DEU"},
+       "MAIN.ZIP has no DEU\\HELP.TXT where other languages have their own copy: the fall-back copy is installed; "
+       "near names in the language's folder: DEU\\HLEP.TXT"},
+      /* 1 */
+      {"a forgotten copy, nothing near",
+       {{"ENG", {own}}, {"NLD", {fallback("NLD")}}},
+       {"NLD"},
+       "MAIN.ZIP has no NLD\\HELP.TXT where other languages have their own copy: the fall-back copy is installed"},
+      /* 2 */
+      {"the stand-in and a language without a folder always fall back",
+       {{"ENG", {own}}, {"FRA", {fallback("FRA")}, true}, {"ITA", {fallback("ITA")}}},
+       {},
+       ""},
+      /* 3 */
+      {"no language has its own copy", {{"ENG", {everyFallback}}, {"DEU", {fallback("DEU")}}}, {}, ""},
+      /* 4 */
+      {"only the fall-back folder's own language has the file",
+       {{"any", {fallbackLanguage}}, {"DEU", {fallback("DEU")}}},
+       {},
+       ""},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const SectionReport section{"Printer", row.runs};
+    std::vector<Finding> findings;
+    FindLanguageFallbacks(section, archives, kLatin1, &findings);
+    std::vector<std::string> languages;
+    for (const Finding& finding : findings) {
+      EXPECT_EQ(IdOf(finding), "MC308");
+      EXPECT_EQ(finding.key, "HELP.TXT");
+      for (const std::string& language : finding.languages) languages.push_back(language);
+    }
+    EXPECT_EQ(languages, row.languages) << Described(findings);
+    if (findings.empty()) continue;
+    EXPECT_NE(FindingMessage(findings.front()).find(row.message), std::string::npos) << Described(findings);
+  }
+}
+
+TEST(CheckerDiskDisagreementsTest, TellsALabelWithTwoNumbersAndANumberWithTwoLabels) {
+  const auto value = [](const std::string& key, const std::string& disks) {
+    return ScriptValue{key, "MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR," + disks, true};
+  };
+  const struct {
+    const char* name;
+    std::vector<SectionReport> sections;
+    std::vector<std::string> ids;
+    std::string key;      // of the first finding
+    std::string message;  // a part of the first finding's
+  } cases[] = {
+      /* 0 */
+      {"one number and one label a disk",
+       {{"A", {}, {}, {value("X.TXT", "1,Disk 1,1,Disk 1"), value("Y.TXT", "2,Disk 2,2,Disk 2")}}},
+       {},
+       "",
+       ""},
+      /* 1 */
+      {"a label with another number in a later section",
+       {{"A", {}, {}, {value("X.TXT", "1,Disk 1,1,Disk 1")}}, {"B", {}, {}, {value("Y.TXT", "2,Disk 1,2,Disk 1")}}},
+       {"MC403"},
+       "Y.TXT",
+       "disk label \"Disk 1\" goes with disk number 2 here but with 1 in [A] X.TXT: one of them names the wrong "
+       "disk"},
+      /* 2 */
+      {"a number with another label, told once",
+       {{"A",
+         {},
+         {},
+         {value("X.TXT", "1,Disk 1,1,Disk 1"), value("Y.TXT", "1,Driver disk,1,Driver disk"),
+          value("Z.TXT", "1,Driver disk,1,Driver disk")}}},
+       {"MC404"},
+       "Y.TXT",
+       "disk number 1 goes with the label \"Driver disk\" here but with \"Disk 1\" in [A] X.TXT"},
+      /* 3 */
+      {"the alternative disk counts only with an alternative archive",
+       {{"A", {}, {}, {value("X.TXT", "1,Disk 1,2,Disk 1")}}},
+       {},
+       "",
+       ""},
+      /* 4 */
+      {"the alternative disk of an alternative archive",
+       {{"A", {}, {}, {{"X.TXT", "MAIN.ZIP,ALT.ZIP,NULL,ENG,INSTALLDIR,1,Disk 1,2,Disk 1", true}}}},
+       {"MC403"},
+       "X.TXT",
+       "disk label \"Disk 1\" goes with disk number 2 here but with 1 in [A] X.TXT"},
+      /* 5 */
+      {"at odds on both sides: one finding, by the label",
+       {{"A",
+         {},
+         {},
+         {value("X.TXT", "1,Disk 1,1,Disk 1"), value("Y.TXT", "2,Disk 2,2,Disk 2"),
+          value("Z.TXT", "2,Disk 1,2,Disk 1")}}},
+       {"MC403"},
+       "Z.TXT",
+       "disk label \"Disk 1\" goes with disk number 2"},
+      /* 6 */
+      {"numbers compared as the localiser reads them; no label, no finding",
+       {{"A",
+         {},
+         {},
+         {value("X.TXT", "1,Disk 1,1,Disk 1"), value("Y.TXT", "01,Disk 1,01,Disk 1"), value("Z.TXT", "1,,1,")}}},
+       {},
+       "",
+       ""},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::vector<Finding> findings;
+    FindDiskDisagreements(row.sections, &findings);
+    EXPECT_EQ(IdsOf(findings), row.ids) << Described(findings);
+    if (findings.empty()) continue;
+    EXPECT_EQ(findings.front().key, row.key);
+    EXPECT_NE(FindingMessage(findings.front()).find(row.message), std::string::npos) << Described(findings);
+  }
+}
+
+TEST(CheckerNearSectionsTest, NamesTheSectionsNearOneTheScriptLacks) {
+  MediumReport report;
+  report.unzipLibrary.binding = LibraryBinding::kBound;
+  report.unzipLibrary.ours = true;
+  report.scriptBytes = "[Help]\r\nA.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n[Empty]\r\n[Fonts]\r\n";
+  report.sections = {
+      {"Hlep", {{"eng", {}}}}, {"Empyt", {{"eng", {}}}}, {"Empty", {{"eng", {}}}}, {"Printer", {{"eng", {}}}}};
+  FindMediumProblems(&report, kLatin1);
+  const struct {
+    std::string section;
+    std::string nearNames;
+    std::string message;
+  } expected[] = {
+      {"Hlep", "Help", "the section is not in the script or has no keys: nothing is installed; the script has Help"},
+      {"Empyt", "Empty", "; the script has Empty"},
+      // A section without keys is in the script under its name.
+      {"Empty", "", "nothing is installed"},
+      {"Printer", "", "nothing is installed"},
+  };
+  ASSERT_EQ(IdsOf(report.findings), (std::vector<std::string>{"MC101", "MC101", "MC101", "MC101"}))
+      << Described(report.findings);
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(expected[i].section);
+    const Finding& finding = report.findings[i];
+    EXPECT_EQ(finding.section, expected[i].section);
+    EXPECT_EQ(FactText(finding, FactKey::kNearNames), expected[i].nearNames);
+    const std::string message = FindingMessage(finding);
+    EXPECT_NE(message.find(expected[i].message), std::string::npos) << message;
+    if (expected[i].nearNames.empty()) {
+      EXPECT_EQ(message.find("the script has"), std::string::npos) << message;
+    }
+  }
+}
+
+TEST(CheckerDisksNotNamedTest, TellsADiskGivenThatNoEntryNames) {
+  const std::vector<SectionReport> sections{
+      {"A",
+       {},
+       {},
+       {{"X.TXT", "MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Driver disk,1,Driver disk", true},
+        {"Y.TXT", "MAIN.ZIP,EXTRAS.ZIP,NULL,ENG,INSTALLDIR,1,Driver disk,02,Extras disk", true},
+        {"Z.TXT", "MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Driver disk,7,Unused disk", true}}}};
+  const struct {
+    const char* name;
+    std::string disk;
+    bool named;
+  } cases[] = {
+      /* 0 */ {"a label", "Driver disk", true},
+      /* 1 */ {"an alternative archive's label", "Extras disk", true},
+      /* 2 */ {"a number, read as the localiser reads it", "2", true},
+      /* 3 */ {"a label in other letter case is another", "driver disk", false},
+      /* 4 */ {"a label written nowhere", "Disk 2", false},
+      /* 5 */ {"a number no entry gives", "3", false},
+      /* 6 */ {"the disk of no alternative archive", "Unused disk", false},
+      /* 7 */ {"its number", "7", false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::vector<Finding> findings;
+    FindDisksNotNamed(sections, {row.disk}, &findings);
+    EXPECT_EQ(IdsOf(findings), row.named ? std::vector<std::string>{} : std::vector<std::string>{"MC405"});
+    if (findings.empty()) continue;
+    EXPECT_TRUE(findings.front().section.empty());
+    EXPECT_NE(
+        FindingMessage(findings.front()).find("the disk \"" + row.disk + "\" given with --disk is named by no entry"),
+        std::string::npos)
+        << Described(findings);
+  }
 }
