@@ -118,6 +118,7 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "The localiser tests that the archive exists with a search that takes * and ? as wildcards, so any file they "
      "match passes, and the unzip library then cannot open an archive of that name: the disk prompt comes back "
      "after every OK. Name the archive exactly.",
+     kPitfalls},
     {FindingCode::kSemicolonInValue, "MC216", Grade::kWarning, "A ';' in the value is no comment.",
      "The profile functions take a line as a comment only when it begins with ';': in a value, the ';' and what "
      "follows belong to the field, or make fields after the ninth. Put the comment on a line of its own.",

@@ -8,8 +8,8 @@
 #include "entry_findings.h"
 #include "near_names.h"
 #include "profile_text.h"
-#include "text.h"
 #include "replaced_files.h"
+#include "text.h"
 
 namespace {
 
