@@ -2,9 +2,10 @@
 // alternating rounds, medians of processor time (this thread and the Wine
 // server), printed as a table with the goals.
 //   driver_bench.exe MEDIA_FOLDER SERVER_PID ROUNDS MARKER [COMPARISONS]
-// COMPARISONS: some of fixed,localiser,plain,growth,destination (default: all).
+// COMPARISONS: some of fixed,localiser,plain,growth,destination,checker (default: all).
 // MEDIA_FOLDER as scripts/bench lays it out: script\ (MERAVINT.INI, MERAVINT.DLL,
-// DUNZIP32.DLL), archives\ and out\.
+// DUNZIP32.DLL), checker\ (the checker's MERAVINT.INI and DUNZIP32.DLL),
+// archives\ and out\.
 #include <windows.h>
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "import_patch.h"
 #include "localiser/meravint.h"
 #include "localiser/platform/unzip_command_filling.h"
+#include "medium_check.h"
 #include "plain_extract.h"
 #include "proc_address.h"
 #include "side_by_side.h"
@@ -24,7 +26,7 @@
 namespace {
 
 struct Folders {
-  std::string script, archives, out;
+  std::string script, checker, archives, out;
 };
 
 std::string MemberName(int key) {
@@ -80,16 +82,16 @@ struct Verdict {
   double value;
   std::string goal;
   bool met;
-  bool measured;
+  std::string notMeasured;  // why, when it could not be measured
 };
 std::vector<Verdict> g_verdicts;
 
 void Judge(const std::string& what, double value, double limit, const std::string& goal) {
-  g_verdicts.push_back({what, value, goal, value <= limit, true});
+  g_verdicts.push_back({what, value, goal, value <= limit, ""});
 }
 
-void NotMeasured(const std::string& what, const std::string& goal) {
-  g_verdicts.push_back({what, 0, goal, false, false});
+void NotMeasured(const std::string& what, const std::string& goal, const std::string& why) {
+  g_verdicts.push_back({what, 0, goal, false, why});
 }
 
 std::string Figure(const Cost& cost) {
@@ -157,7 +159,7 @@ BOOL WINAPI FreeNothing(HMODULE) { return TRUE; }
 class Bench {
  public:
   Bench(const std::string& media, int serverPid, int rounds, const char* marker)
-      : folders_{media + "\\script", media + "\\archives", media + "\\out"},
+      : folders_{media + "\\script", media + "\\checker", media + "\\archives", media + "\\out"},
         clock_(serverPid, marker),
         rounds_(rounds) {}
 
@@ -168,6 +170,7 @@ class Bench {
   void LibraryAgainstPlainExtraction();
   void ArchiveGrowth();
   void DestinationGrowth();
+  void CheckerGrowth();
   // From here on the bench holds DUNZIP32.DLL loaded and calls it directly.
   void HoldUnzipLibrary() {
     library_ = LoadLibraryA(ScriptFile("DUNZIP32.DLL").c_str());
@@ -371,7 +374,7 @@ Cost Bench::LocaliserRun(const std::string& section, int keys, int size, int* ke
     if (installed == keys) {
       Judge(what, 100 * own / costs[0].cpuMs, 3.0, "<= 3");
     } else {
-      NotMeasured(what, "<= 3");
+      NotMeasured(what, "<= 3", "the localiser stopped early");
     }
   }
   *keysWorked = installed;
@@ -397,7 +400,7 @@ void Bench::LocaliserAgainstBareExtractions() {
         if (worked == keys) {
           Judge(what, cost.cpuMs / worked / perKey50, 1.2, "<= 1.20");
         } else {
-          NotMeasured(what, "<= 1.20");
+          NotMeasured(what, "<= 1.20", "the localiser stopped early");
         }
       }
     }
@@ -514,6 +517,68 @@ void Bench::DestinationGrowth() {
               lookUps[1].cpuMs / lookUps[0].cpuMs);
 }
 
+// The checker's cost of a prediction (one key in one language) as the archive
+// grows: the same 50 keys of 4 KiB members in an archive of 50 and of 5,000,
+// each check with its fixed cost (binding the unzip library, reading the
+// script) measured alone and taken off.
+void Bench::CheckerGrowth() {
+  std::printf("\n== The checker's predictions as the archive grows (50 keys, 4 KiB deflated)\n");
+  const auto request = [&](const char* section) {
+    CheckRequest check;
+    check.scriptFolder = folders_.checker;
+    check.archiveFolder = folders_.archives;
+    check.sections = {section};
+    return check;
+  };
+  const CheckRequest small = request("C50");
+  const CheckRequest large = request("C5000");
+  const CheckRequest empty = request("CEmpty");
+  // Outside the timing: every prediction is an installed file.
+  const auto predictions = [](const CheckRequest& check, std::size_t* installed) {
+    MediumReport report;
+    std::string problem;
+    std::size_t made = 0;
+    *installed = 0;
+    if (!CheckMedium(check, &report, &problem)) return made;
+    for (const SectionReport& section : report.sections) {
+      for (const LanguageRun& run : section.runs) {
+        for (const KeyReport& key : run.keys) {
+          ++made;
+          *installed += key.fate == KeyFate::kInstalled;
+        }
+      }
+    }
+    return made;
+  };
+  std::size_t smallInstalled = 0;
+  std::size_t largeInstalled = 0;
+  const std::size_t smallMade = predictions(small, &smallInstalled);
+  const std::size_t largeMade = predictions(large, &largeInstalled);
+  if (smallMade == 0 || smallMade != largeMade || smallInstalled != smallMade || largeInstalled != largeMade) {
+    std::printf("   predictions %zu (%zu installed) against %zu (%zu installed): not compared\n", smallMade,
+                smallInstalled, largeMade, largeInstalled);
+    NotMeasured("checker's cost per prediction, 5,000 against 50 members (ratio)", "<= 1.20",
+                "not every prediction installs its file");
+    return;
+  }
+  const auto check = [](const CheckRequest& request) {
+    MediumReport report;
+    std::string problem;
+    CheckMedium(request, &report, &problem);
+  };
+  const std::vector<Cost> costs =
+      SideBySide(clock_, rounds_, {{[&] { check(small); }}, {[&] { check(large); }}, {[&] { check(empty); }}});
+  const double smallEach = (costs[0].cpuMs - costs[2].cpuMs) / smallMade;
+  const double largeEach = (costs[1].cpuMs - costs[2].cpuMs) / largeMade;
+  std::printf("   %zu predictions a check (50 keys in %zu languages)\n", smallMade, smallMade / 50);
+  std::printf("   50 members     %s   %6.0f predictions/s, %5.2f ms each\n", Figure(costs[0]).c_str(),
+              1000 * smallMade / costs[0].cpuMs, smallEach);
+  std::printf("   5,000 members  %s   %6.0f predictions/s, %5.2f ms each   x%.3f\n", Figure(costs[1]).c_str(),
+              1000 * largeMade / costs[1].cpuMs, largeEach, largeEach / smallEach);
+  std::printf("   fixed cost     %s\n", Figure(costs[2]).c_str());
+  Judge("checker's cost per prediction, 5,000 against 50 members (ratio)", largeEach / smallEach, 1.2, "<= 1.20");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -532,7 +597,7 @@ int main(int argc, char** argv) {
               bench.clock().seesServer() ? " and the Wine server" : " (the Wine server not found: not counted)",
               argv[3]);
   // All comparisons, or those named in the optional fifth argument.
-  const std::string only = argc > 5 ? argv[5] : "fixed,localiser,plain,growth,destination";
+  const std::string only = argc > 5 ? argv[5] : "fixed,localiser,plain,growth,destination,checker";
   const auto wanted = [&](const char* name) { return only.find(name) != std::string::npos; };
   if (wanted("fixed")) bench.FixedCost();
   if (wanted("localiser")) bench.LocaliserAgainstBareExtractions();
@@ -540,14 +605,15 @@ int main(int argc, char** argv) {
   if (wanted("plain")) bench.LibraryAgainstPlainExtraction();
   if (wanted("growth")) bench.ArchiveGrowth();
   if (wanted("destination")) bench.DestinationGrowth();
+  if (wanted("checker")) bench.CheckerGrowth();
 
   std::printf("\n| Goal | Measured | Limit | Met |\n| --- | ---: | ---: | --- |\n");
   for (const Verdict& verdict : g_verdicts) {
-    if (verdict.measured) {
+    if (verdict.notMeasured.empty()) {
       std::printf("| %s | %.3g | %s | %s |\n", verdict.what.c_str(), verdict.value, verdict.goal.c_str(),
                   verdict.met ? "yes" : "NO");
     } else {
-      std::printf("| %s | not measured: the localiser stopped early | %s | NO |\n", verdict.what.c_str(),
+      std::printf("| %s | not measured: %s | %s | NO |\n", verdict.what.c_str(), verdict.notMeasured.c_str(),
                   verdict.goal.c_str());
     }
   }

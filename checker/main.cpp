@@ -10,6 +10,7 @@
 #include "checker_paths.h"
 #include "command_line.h"
 #include "medium_check.h"
+#include "names_as_held.h"
 #include "platform_text.h"
 #include "report_html.h"
 #include "report_json.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   // page's bytes, but a console is given Unicode.
   MediumReport unicode = report;
   RewriteTexts(&unicode, Utf8OfAnsi);
+  NamesAsHeld(report.scriptBytes, PlatformConversions(), Utf8OfAnsi).Show(&unicode);
   if (!request.htmlFile.empty() && !WriteWholeFile(request.htmlFile, FormatReportHtml(unicode, GuideFolderUri()))) {
     std::fprintf(stderr, "meravint-check: cannot write the page %s\n", request.htmlFile.c_str());
     return kExitCouldNotRun;

@@ -3,21 +3,25 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "allowed_findings.h"
-#include "archive_names.h"
+#include "archive_shelf.h"
 #include "checker_paths.h"
 #include "command_lookup.h"
+#include "disk_findings.h"
 #include "file_presence.h"
 #include "key_ladder.h"
 #include "medium_findings.h"
 #include "member_check.h"
 #include "platform_text.h"
 #include "profile_text.h"
-#include "replaced_files.h"
 #include "script_bytes.h"
 #include "script_lines.h"
+#include "script_lists.h"
 #include "script_reads.h"
+#include "script_values.h"
+#include "section_findings.h"
 #include "shown_prompt.h"
 #include "text.h"
 #include "unzip_command_filling.h"
@@ -32,32 +36,6 @@ const char kInstallationStandIn[] = "C:\\INSTALLDIR";
 const char kSystemStandIn[] = "C:\\WINDOWS\\SYSTEM";
 const char kWindowsStandIn[] = "C:\\WINDOWS";
 
-// The value as the localiser reads it; false when it can't be read whole.
-bool ReadWholeValue(const std::string& scriptPath, const std::string& section, const std::string& key,
-                    std::string* value) {
-  ReadBuffer buffer;
-  const bool whole = ReadScriptValue(buffer, section.c_str(), key.c_str(), scriptPath.c_str());
-  *value = buffer.text();
-  return whole;
-}
-
-// The whole names of a list read, keys as the localiser walks them.
-std::vector<std::string> NamesOf(const char* list, std::size_t length) {
-  std::vector<std::string> names;
-  std::size_t position = 0;
-  while (const char* name = KeyAt(list, length, position)) {
-    names.emplace_back(name);
-    position += names.back().size() + 1;
-  }
-  return names;
-}
-
-std::vector<std::string> SectionNames(const std::string& scriptPath) {
-  ReadBuffer names;
-  const std::size_t length = ReadSectionNames(names, scriptPath.c_str());
-  return NamesOf(names.text(), length);
-}
-
 bool SameText(const std::string& a, const std::string& b) { return EqualsIgnoringCase(a.c_str(), b.c_str()); }
 
 // An archive's path as the localiser joins it; "" when it would not fit.
@@ -69,6 +47,27 @@ std::string BoundedJoin(const std::string& folder, const std::string& name) {
 bool IsFolder(const std::string& path) {
   const DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// The folder made whole as the unzip library makes it, so that a trailing
+// blank or dot of its last folder is dropped as there.
+std::string WholeFolder(const std::string& folder) {
+  const DWORD length = GetFullPathNameA(folder.c_str(), 0, nullptr, nullptr);
+  if (length == 0) return folder;
+  std::string whole(length, '\0');
+  const DWORD written = GetFullPathNameA(folder.c_str(), length, &whole[0], nullptr);
+  if (written == 0 || written >= length) return folder;
+  whole.resize(written);
+  return whole;
+}
+
+// What the path already names; the library refuses to replace a read-only
+// file or a folder, as Windows does.
+TargetFile TargetAt(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return TargetFile::kAbsent;
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return TargetFile::kFolder;
+  return (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? TargetFile::kReadOnlyFile : TargetFile::kFile;
 }
 
 void AddLanguageOfMember(const StoredName& member, std::vector<std::string>* languages) {
@@ -111,12 +110,12 @@ struct Language {
 // "eng", the language of a profile without one; every first-level folder of
 // the archives the entries name, on every disk given; and one stand-in for all
 // the languages without a folder, which all walk the same ladder.
-std::vector<Language> LanguagesOf(const std::vector<std::string>& archivePaths) {
+std::vector<Language> LanguagesOf(const std::vector<std::string>& archivePaths, ArchiveShelf& archives) {
   std::vector<std::string> codes{"eng"};
   for (const std::string& path : archivePaths) {
-    ArchiveNames archive;
-    if (!archive.Read(path)) continue;
-    for (const StoredName& member : archive.names()) AddLanguageOfMember(member, &codes);
+    const ShelvedArchive* archive = archives.Of(path);
+    if (archive == nullptr) continue;
+    for (const StoredName& member : archive->names) AddLanguageOfMember(member, &codes);
   }
   std::sort(codes.begin() + 1, codes.end());
   std::vector<Language> languages;
@@ -129,30 +128,33 @@ std::vector<Language> LanguagesOf(const std::vector<std::string>& archivePaths) 
 // else by the number the entry gives the archive asked for; nullptr for none.
 const DiskFolder* DiskAskedFor(const CheckRequest& request, const char* label, const Attempt& attempt) {
   for (const DiskFolder& disk : request.disks) {
-    if (disk.disk == label) return &disk;
+    if (GivenByLabel(disk.disk, label)) return &disk;
   }
   const bool alternativeAsked = attempt.alternativeArchive && !attempt.alternativeInPlaceOfMain;
   const char* number = alternativeAsked ? attempt.entry->alternativeDiskNumber : attempt.entry->diskNumber;
   for (const DiskFolder& disk : request.disks) {
-    if (IsWholeDecimal(disk.disk.c_str()) && ParseDecimal(disk.disk.c_str()) == ParseDecimal(number)) return &disk;
+    if (GivenByNumber(disk.disk, number)) return &disk;
   }
   return nullptr;
 }
 
 // The ladder's questions answered from the folder of the disk in the drive,
 // through our unzip library's own lookup and data check; a disk prompt is
-// answered OK by inserting the disk given for it, else Cancel.
+// answered OK by inserting the disk given for it, else Cancel. *drive is the
+// folder of the disk in the drive, left as the last prompt left it.
 class MediumAnswers final : public AttemptAnswers {
  public:
-  MediumAnswers(const CheckRequest& request, const std::string& scriptPath, const std::string& section,
-                LanguageRun* run)
-      : request_(request), scriptPath_(scriptPath), section_(section), run_(run), drive_(request.archiveFolder) {}
+  MediumAnswers(const CheckRequest& request, ValueReads& values, ArchiveShelf& archives, const std::string& section,
+                LanguageRun* run, std::string* drive)
+      : request_(request), values_(values), archives_(archives), section_(section), run_(run), drive_(*drive) {}
 
+  // The ladder splits the value in place: a copy of the one read.
   bool ReadValue(const char* key, char** value, std::size_t* size) override {
-    const bool whole = ReadScriptValue(value_, section_.c_str(), key, scriptPath_.c_str());
-    *value = value_.text();
+    const ValueRead& read = values_.Of(section_, key);
+    value_.assign(read.text.c_str(), read.text.c_str() + read.text.size() + 1);
+    *value = value_.data();
     *size = value_.size();
-    return whole;
+    return read.whole;
   }
 
   bool ArchiveExists(const char* archivePath) override { return FileExists(InDrive(archivePath).c_str()); }
@@ -160,12 +162,17 @@ class MediumAnswers final : public AttemptAnswers {
   int Extract(const Attempt& attempt) override {
     const bool destinationGiven = DestinationGiven(*attempt.destination);
     const std::string archiveRead = InDrive(attempt.archivePath);
-    const int result = Answer(archiveRead, attempt.memberPath, attempt.destinationFolder, destinationGiven);
+    int result = Answer(archiveRead, attempt.memberPath, attempt.destinationFolder, destinationGiven);
+    current_.destinationFolder = destinationGiven ? WholeFolder(attempt.destinationFolder) : "";
+    // Only a member written whole comes to its move into place.
+    current_.target = TargetFile::kAbsent;
+    if (destinationGiven && result == kExtracted)
+      current_.target = TargetAt(JoinedPath(current_.destinationFolder, LastComponent(attempt.memberPath)));
+    if (current_.target == TargetFile::kReadOnlyFile || current_.target == TargetFile::kFolder) result = kWriteFailed;
     current_.attempts.push_back(
         {attempt.archivePath, attempt.memberPath, attempt.destinationFolder, result, archiveRead});
     current_.archivePath = attempt.archivePath;
     current_.memberPath = attempt.memberPath;
-    current_.destinationFolder = destinationGiven ? attempt.destinationFolder : "";
     current_.source = attempt.fallbackFolder       ? FileSource::kFallbackFolder
                       : attempt.alternativeArchive ? FileSource::kAlternativeArchive
                                                    : FileSource::kLanguageCopy;
@@ -222,9 +229,16 @@ class MediumAnswers final : public AttemptAnswers {
     InitUnzipCommand(command);
     PrepareUnzipCall(command, archivePath.c_str(), emptyText_, memberPath, destinationFolder);
     ArchiveFile archive;
-    LocatedMember member;
+    MemberPathForms forms;
     char outputPath[kOutputPathCapacity];
-    const LookupResult found = LookUpCommand(&command, archive, &member, outputPath);
+    LookupResult found = OpenCommandArchive(&command, archive, &forms, outputPath);
+    LocatedMember member;
+    if (found == LookupResult::kFound) {
+      const ShelvedArchive& shelved = archives_.Of(archivePath, archive);
+      found = shelved.read != LookupResult::kFound
+                  ? shelved.read
+                  : LookUpMemberIn(archive, shelved.directory, forms.wanted(), &member);
+    }
     if (found != LookupResult::kFound) return DunzipResultOf(found);
     if (destinationGiven && !IsFolder(destinationFolder)) return kWriteFailed;
     return CheckMemberData(archive, member);
@@ -255,31 +269,22 @@ class MediumAnswers final : public AttemptAnswers {
   }
 
   const CheckRequest& request_;
-  const std::string& scriptPath_;
+  ValueReads& values_;
+  ArchiveShelf& archives_;
   const std::string& section_;
   LanguageRun* run_;
-  std::string drive_;  // the folder of the disk in the drive
+  std::string& drive_;
   KeyReport current_;
-  ReadBuffer value_;
+  std::vector<char> value_;
   char emptyText_[kEmptyTextCapacity] = "";
 };
-
-// What the installed files of the run would replace in the folders given.
-void NoteTargets(LanguageRun* run) {
-  for (KeyReport& key : run->keys) {
-    if (key.fate != KeyFate::kInstalled || key.destinationFolder.empty()) continue;
-    const DWORD attributes = GetFileAttributesA(InstalledFilePath(key).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
-    key.target = (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? TargetFile::kReadOnlyFile : TargetFile::kFile;
-  }
-}
 
 std::string BytesOf(const std::uint8_t* bytes, std::size_t size) {
   return size == 0 ? std::string() : std::string(reinterpret_cast<const char*>(bytes), size);
 }
 
-// The names of every archive an attempt of the run missed in, read once.
-void ListMissedArchives(const LanguageRun& run, std::vector<ArchiveListing>* listings,
+// The names of every archive an attempt of the run missed in, listed once.
+void ListMissedArchives(const LanguageRun& run, ArchiveShelf& archives, std::vector<ArchiveListing>* listings,
                         std::vector<std::string>* unreadable) {
   for (const KeyReport& key : run.keys) {
     for (const AttemptRecord& attempt : key.attempts) {
@@ -289,13 +294,13 @@ void ListMissedArchives(const LanguageRun& run, std::vector<ArchiveListing>* lis
       if (std::any_of(listings->begin(), listings->end(), listed) ||
           std::find(unreadable->begin(), unreadable->end(), path) != unreadable->end())
         continue;
-      ArchiveNames archive;
-      if (!archive.Read(path)) {
+      const ShelvedArchive* archive = archives.Of(path);
+      if (archive == nullptr || archive->read != LookupResult::kFound) {
         unreadable->push_back(path);
         continue;
       }
       ArchiveListing listing{path, {}};
-      for (const StoredName& name : archive.names()) {
+      for (const StoredName& name : archive->names) {
         listing.names.push_back({name.flags, BytesOf(name.name, name.nameLength), BytesOf(name.extra, name.extraSize)});
       }
       listings->push_back(std::move(listing));
@@ -303,29 +308,33 @@ void ListMissedArchives(const LanguageRun& run, std::vector<ArchiveListing>* lis
   }
 }
 
-void CheckSection(const CheckRequest& request, const std::string& scriptPath, const std::string& section,
-                  const std::vector<Language>& languages, MediumReport* report) {
+// drives[i]: the folder of the disk in the drive as the run of languages[i]
+// starts the section, and as it ends it.
+void CheckSection(const CheckRequest& request, const std::string& scriptPath, ValueReads& values,
+                  ArchiveShelf& archives, const std::string& section, const std::vector<Language>& languages,
+                  std::vector<std::string>* drives, MediumReport* report) {
   SectionReport sectionReport{section, {}};
   ReadBuffer keyList;
   const std::size_t keyListLength = ReadKeyList(keyList, section.c_str(), scriptPath.c_str());
   sectionReport.keys = NamesOf(keyList.text(), keyListLength);
+  sectionReport.keysPastCeiling =
+      KeysPastCeiling(scriptPath, section, keyList, sectionReport.keys.size(), report->scriptBytes.size());
   const std::vector<std::string>& keys = sectionReport.keys;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    bool first = true;
-    for (std::size_t j = 0; j < i && first; ++j) first = !SameText(keys[i], keys[j]);
-    if (!first) continue;
-    ScriptValue value{keys[i], "", false};
-    value.whole = ReadWholeValue(scriptPath, section, keys[i], &value.value);
-    sectionReport.values.push_back(std::move(value));
+  std::unordered_set<std::string> seen;
+  for (const std::string& key : keys) {
+    if (!seen.insert(FoldedKey(key)).second) continue;
+    const ValueRead& read = values.Of(section, key);
+    sectionReport.values.push_back({key, read.text, read.whole});
   }
 
   const std::string installation = request.installationFolderGiven ? request.installationFolder : kInstallationStandIn;
   const std::string system = request.systemFolderGiven ? request.systemFolder : kSystemStandIn;
   const std::string windows = request.windowsFolderGiven ? request.windowsFolder : kWindowsStandIn;
   std::vector<std::string> unreadable;
-  for (const Language& language : languages) {
+  for (std::size_t i = 0; i < languages.size(); ++i) {
+    const Language& language = languages[i];
     LanguageRun run{language.code, {}, language.standIn};
-    MediumAnswers answers(request, scriptPath, section, &run);
+    MediumAnswers answers(request, values, archives, section, &run, &(*drives)[i]);
     const RunFolders folders{
         request.archiveFolder.c_str(), language.code.c_str(), {installation.c_str(), system.c_str(), windows.c_str()}};
     WalkSection(keyList.text(), keyListLength, folders, answers);
@@ -334,8 +343,7 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
       unreached.key = keys[k];
       run.keys.push_back(std::move(unreached));
     }
-    NoteTargets(&run);
-    ListMissedArchives(run, &report->archives, &unreadable);
+    ListMissedArchives(run, archives, &report->archives, &unreadable);
     sectionReport.runs.push_back(std::move(run));
   }
   report->sections.push_back(std::move(sectionReport));
@@ -343,7 +351,7 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, co
 
 // The archives the entries name, in the archive folder and in the folder of
 // every disk given.
-std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::string& scriptPath,
+std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::string& scriptPath, ValueReads& values,
                                        const std::vector<std::string>& sections) {
   std::vector<std::string> folders{request.archiveFolder};
   for (const DiskFolder& disk : request.disks) folders.push_back(disk.folder);
@@ -352,9 +360,9 @@ std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::s
     ReadBuffer keyList;
     const std::size_t keyListLength = ReadKeyList(keyList, section.c_str(), scriptPath.c_str());
     for (const std::string& key : NamesOf(keyList.text(), keyListLength)) {
-      ReadBuffer value;
-      ReadScriptValue(value, section.c_str(), key.c_str(), scriptPath.c_str());
-      const FileEntry entry = SplitFileEntry(value.text(), value.size());
+      const std::string& text = values.Of(section, key).text;
+      std::vector<char> value(text.c_str(), text.c_str() + text.size() + 1);
+      const FileEntry entry = SplitFileEntry(value.data(), value.size());
       for (const char* name : {entry.archiveName, entry.alternativeArchiveName}) {
         for (const std::string& folder : folders) {
           const std::string path = BoundedJoin(folder, name);
@@ -367,17 +375,24 @@ std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::s
   return paths;
 }
 
-// The script's bytes, and every section's keys, values and runs.
+// Every section's keys, values and runs, each value and archive read once.
 void GatherSections(const CheckRequest& request, const std::string& scriptPath, MediumReport* report) {
-  report->scriptBytes = ReadScriptBytes(scriptPath);
   const std::vector<std::string> sections = request.sections.empty() ? SectionNames(scriptPath) : request.sections;
+  ValueReads values(scriptPath);
+  ArchiveShelf archives;
   std::vector<Language> languages;
   if (request.languages.empty()) {
-    languages = LanguagesOf(ArchivesNamed(request, scriptPath, sections));
+    languages = LanguagesOf(ArchivesNamed(request, scriptPath, values, sections), archives);
   } else {
     for (const std::string& code : request.languages) languages.push_back({code, false});
   }
-  for (const std::string& section : sections) CheckSection(request, scriptPath, section, languages, report);
+  // Every language's run starts with the first disk in the drive; called in
+  // turn, a section finds the disk the one before it left there.
+  std::vector<std::string> drives;
+  for (const std::string& section : sections) {
+    if (drives.empty() || !request.sectionsInCallOrder) drives.assign(languages.size(), request.archiveFolder);
+    CheckSection(request, scriptPath, values, archives, section, languages, &drives, report);
+  }
 }
 
 }  // namespace
@@ -388,10 +403,11 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
     *problem = "the script folder " + request.scriptFolder + " is too long for the localiser";
     return false;
   }
-  if (!FileExists(scriptPath) || IsFolder(scriptPath)) {
+  if (!FileExists(scriptPath)) {
     *problem = std::string("no script: ") + scriptPath + " does not exist";
     return false;
   }
+  if (!ReadScriptBytes(scriptPath, &report->scriptBytes, problem)) return false;
   if (!IsFolder(request.archiveFolder)) {
     *problem = "no archive folder: " + request.archiveFolder + " is not a folder";
     return false;
@@ -404,6 +420,7 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
   }
   report->scriptPath = scriptPath;
   report->archiveFolder = request.archiveFolder;
+  for (const DiskFolder& disk : request.disks) report->disksGiven.push_back(disk.disk);
   report->unzipLibrary = CheckUnzipLibrary(request.scriptFolder);
   // Without its unzip library the localiser installs nothing: no section is walked.
   if (IsBound(report->unzipLibrary)) GatherSections(request, scriptPath, report);

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "checker_paths.h"
@@ -20,15 +22,41 @@ struct VersionFunctions {
   decltype(&VerQueryValueA) query;
 };
 
-// One value of the version block's string table, in the language and code page
-// our version blocks are written in; empty when there is none.
-std::string VersionString(const VersionFunctions& version, const std::vector<char>& block, const char* name) {
-  char path[64] = "\\StringFileInfo\\080904B0\\";
-  lstrcatA(path, name);
+// The string tables of the version block, each named by its language and
+// code page ("080904B0"): those its translation table names, then the ones
+// version blocks commonly carry, ours first.
+std::vector<std::string> StringTables(const VersionFunctions& version, const std::vector<char>& block) {
+  std::vector<std::string> tables;
   void* value = nullptr;
   UINT length = 0;
-  if (!version.query(block.data(), path, &value, &length) || value == nullptr || length == 0) return "";
-  return static_cast<const char*>(value);
+  if (version.query(block.data(), "\\VarFileInfo\\Translation", &value, &length) && value != nullptr) {
+    const auto* pairs = static_cast<const WORD*>(value);
+    for (UINT i = 0; i + 1 < length / sizeof(WORD); i += 2) {
+      char table[9];
+      std::snprintf(table, sizeof table, "%04X%04X", static_cast<unsigned>(pairs[i]),
+                    static_cast<unsigned>(pairs[i + 1]));
+      tables.push_back(table);
+    }
+  }
+  for (const char* common : {"080904B0", "040904B0", "040904E4", "000004B0", "000004E4"}) {
+    if (std::find(tables.begin(), tables.end(), common) == tables.end()) tables.push_back(common);
+  }
+  return tables;
+}
+
+// One value of the version block's string tables, from the first table that
+// has it; empty when none has.
+std::string VersionString(const VersionFunctions& version, const std::vector<char>& block,
+                          const std::vector<std::string>& tables, const char* name) {
+  for (const std::string& table : tables) {
+    const std::string path = "\\StringFileInfo\\" + table + "\\" + name;
+    void* value = nullptr;
+    UINT length = 0;
+    if (version.query(block.data(), path.c_str(), &value, &length) && value != nullptr && length != 0 &&
+        *static_cast<const char*>(value) != '\0')
+      return static_cast<const char*>(value);
+  }
+  return "";
 }
 
 // The file version, and whether the names are the ones our version block
@@ -51,11 +79,12 @@ void ReadVersionBlockWith(const VersionFunctions& version, const std::string& pa
         std::to_string(HIWORD(info->dwFileVersionLS)) + "." + std::to_string(LOWORD(info->dwFileVersionLS));
   }
   const std::string name(kUnzipLibraryName, sizeof kUnzipLibraryName - sizeof ".DLL");
-  const std::string description = VersionString(version, block, "FileDescription");
-  const std::string internalName = VersionString(version, block, "InternalName");
-  const std::string company = VersionString(version, block, "CompanyName");
+  const std::vector<std::string> tables = StringTables(version, block);
+  const std::string description = VersionString(version, block, tables, "FileDescription");
+  const std::string internalName = VersionString(version, block, tables, "InternalName");
+  const std::string company = VersionString(version, block, tables, "CompanyName");
   library->ours = description == name && internalName == name &&
-                  VersionString(version, block, "OriginalFilename") == kUnzipLibraryName && company.empty();
+                  VersionString(version, block, tables, "OriginalFilename") == kUnzipLibraryName && company.empty();
   library->maker = company;
   library->name = description.empty() ? internalName : description;
 }

@@ -1,11 +1,17 @@
 #include "command_line.h"
 
 #include "finding_code.h"
+#include "text.h"
 #include "working_values.h"
 
 // Each help line fits 80 columns behind the option's column.
 const CommandOption kCommandOptions[] = {
     {OptionName::kSection, "--section", "", "NAME", true, false, "check this section of the script (default: all)"},
+    {OptionName::kCall, "--call", "", "NAME", true, true,
+     "the installer calls this section, after the ones\n"
+     "named before it: the disk the last prompt left in\n"
+     "the drive is there when it starts (default: each\n"
+     "section alone, from the first disk)"},
     {OptionName::kLang, "--lang", "", "CODE", true, false,
      "check this language (default: eng, each language\n"
      "folder of the archives, and one stand-in for all\n"
@@ -90,13 +96,30 @@ bool ReadFolderOption(OptionName option, const std::string& value, CheckRequest*
   return false;
 }
 
+// The sections are checked alone or all in turn, each called once.
+bool ReadSection(bool inCallOrder, const std::string& name, CheckRequest* request, std::string* problem) {
+  if (!request->sections.empty() && request->sectionsInCallOrder != inCallOrder) {
+    *problem = "--section and --call exclude each other: each section alone from the first disk, or all in turn";
+    return false;
+  }
+  for (const std::string& named : request->sections) {
+    if (inCallOrder && EqualsIgnoringCase(named.c_str(), name.c_str())) {
+      *problem = "--call " + name + ": the section is named twice";
+      return false;
+    }
+  }
+  request->sectionsInCallOrder = inCallOrder;
+  request->sections.push_back(name);
+  return true;
+}
+
 // An option's value into the request; false with *problem set when it is no
 // usable value.
 bool ReadValue(const CommandOption& option, const std::string& value, CheckRequest* request, std::string* problem) {
   switch (option.option) {
     case OptionName::kSection:
-      request->sections.push_back(value);
-      return true;
+    case OptionName::kCall:
+      return ReadSection(option.option == OptionName::kCall, value, request, problem);
     case OptionName::kLang:
       if (value.empty() || value.size() >= kLanguageCodeCapacity) {
         *problem = "--lang " + value + ": a language code has 1 to " + std::to_string(kLanguageCodeCapacity - 1) +

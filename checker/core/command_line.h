@@ -16,7 +16,10 @@ struct DiskFolder {
 struct CheckRequest {
   std::string scriptFolder;
   std::string archiveFolder;
-  std::vector<std::string> sections;   // empty: every section of the script
+  std::vector<std::string> sections;  // empty: every section of the script
+  // The sections are the installer's calls in turn (--call): the disk one
+  // leaves in the drive is the next one's first; else each starts from ARCHIVEFOLDER.
+  bool sectionsInCallOrder = false;
   std::vector<std::string> languages;  // empty: every language the archives hold
   // The folders the destination keywords name; unset ones are shown by keyword only.
   std::string installationFolder;
@@ -38,6 +41,7 @@ struct CheckRequest {
 
 enum class OptionName {
   kSection,
+  kCall,
   kLang,
   kDisk,
   kCancel,

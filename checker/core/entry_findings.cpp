@@ -24,6 +24,8 @@ int CountFields(const std::string& value) {
 
 }  // namespace
 
+bool HoldsWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
 std::string IntendedKeyword(const std::string& keyword) {
   const std::string squeezed = WithoutBlanks(keyword);
   for (std::size_t i = 0; i < kDestinationRuleCount; ++i) {
@@ -39,7 +41,18 @@ void FindEntryProblems(const std::string& section, const std::string& key, const
   };
 
   const int fieldCount = CountFields(value);
-  if (fieldCount != 9) {
+  // A ';' in a value is no comment: what it starts is told once, as its cause,
+  // and the fields from the one that holds it on are not told again.
+  const std::size_t semicolon = value.find(';');
+  const int fieldsBefore = semicolon == std::string::npos ? fieldCount : CountFields(value.substr(0, semicolon)) - 1;
+  if (semicolon != std::string::npos) {
+    add(FindingCode::kSemicolonInValue,
+        {TextFact(FactKey::kField, fieldsBefore < static_cast<int>(kEntryFieldCount)
+                                       ? "the field " + std::string(EntryFieldName(kEntryFields[fieldsBefore].value))
+                                       : std::string("a field after the ninth, which is ignored")),
+         TextFact(FactKey::kWritten, value.substr(semicolon))});
+  }
+  if (fieldCount < 9 || (fieldCount > 9 && fieldsBefore > 9)) {
     add(fieldCount < 9 ? FindingCode::kTooFewFields : FindingCode::kTooManyFields,
         {NumberFact(FactKey::kCount, fieldCount)});
   }
@@ -47,9 +60,10 @@ void FindEntryProblems(const std::string& section, const std::string& key, const
   std::vector<char> text(value.begin(), value.end());
   text.push_back('\0');
   const FileEntry entry = SplitFileEntry(text.data(), text.size());
-  // Missing fields are told once, by the count above.
-  const auto written = [&](const char* FileEntry::*field) {
-    for (int i = 0; i < fieldCount && i < static_cast<int>(kEntryFieldCount); ++i) {
+  // Missing fields are told once, by the count above, and those from a ';' on
+  // by its finding.
+  const auto beforeComment = [&](const char* FileEntry::*field) {
+    for (int i = 0; i < fieldsBefore && i < static_cast<int>(kEntryFieldCount); ++i) {
       if (kEntryFields[i].value == field) return true;
     }
     return false;
@@ -60,11 +74,14 @@ void FindEntryProblems(const std::string& section, const std::string& key, const
   };
 
   for (const EntryField& field : kEntryFields) {
-    if (field.value != &FileEntry::archiveName && written(field.value) && IsBlank((entry.*field.value)[0]))
+    if (field.value != &FileEntry::archiveName && beforeComment(field.value) && IsBlank((entry.*field.value)[0]))
       add(FindingCode::kBlankAfterComma, fieldFacts(field.value));
   }
 
   if (entry.archiveName[0] == '\0') add(FindingCode::kNoArchiveName);
+  for (const auto name : {&FileEntry::archiveName, &FileEntry::alternativeArchiveName}) {
+    if (HoldsWildcard(entry.*name)) add(FindingCode::kWildcardInArchiveName, fieldFacts(name));
+  }
 
   const std::string alternative = entry.alternativeArchiveName;
   if (alternative != "NULL" && EqualsIgnoringCase(WithoutBlanks(alternative).c_str(), "NULL")) {
@@ -83,7 +100,7 @@ void FindEntryProblems(const std::string& section, const std::string& key, const
   }
 
   for (const auto number : {&FileEntry::diskNumber, &FileEntry::alternativeDiskNumber}) {
-    if (written(number) && !IsWholeDecimal(entry.*number)) {
+    if (beforeComment(number) && !IsWholeDecimal(entry.*number)) {
       std::vector<Fact> facts = fieldFacts(number);
       facts.push_back(NumberFact(FactKey::kNumber, ParseDecimal(entry.*number)));
       add(FindingCode::kNotANumber, std::move(facts));

@@ -15,6 +15,9 @@ constexpr std::size_t kLongestPromptLabel = 225;
 void FindEntryProblems(const std::string& section, const std::string& key, const std::string& value,
                        std::vector<Finding>* findings);
 
+// Whether the name holds a wildcard of the platform's file search (* or ?).
+bool HoldsWildcard(const std::string& name);
+
 // The keyword that a mistyped one most likely means (same letters, other case or
 // blanks), or "" when there is none.
 std::string IntendedKeyword(const std::string& keyword);

@@ -94,6 +94,18 @@ const char* FactKeyName(FactKey key) {
       return "valueMeant";
     case FactKey::kValueRead:
       return "valueRead";
+    case FactKey::kNearNames:
+      return "nearNames";
+    case FactKey::kEarlierSection:
+      return "earlierSection";
+    case FactKey::kEarlierKey:
+      return "earlierKey";
+    case FactKey::kEarlierNumber:
+      return "earlierNumber";
+    case FactKey::kEarlierLabel:
+      return "earlierLabel";
+    case FactKey::kCharacters:
+      return "characters";
   }
   return "";
 }

@@ -40,6 +40,13 @@ enum class FactKey {
   kKeyRead,
   kValueMeant,
   kValueRead,
+  kNearNames,  // names near one asked for, ", " between them (near_names.h)
+  // The entry that gave a disk label or number first, and what it gave.
+  kEarlierSection,
+  kEarlierKey,
+  kEarlierNumber,
+  kEarlierLabel,
+  kCharacters,  // characters the code page lacks, as "U+6587 U+66F8"
 };
 
 struct Fact {

@@ -32,17 +32,22 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "the installer's call must name the section as read. Use in names only characters of the target's ANSI code "
      "page.",
      "mc106"},
-    {FindingCode::kKeyBeyondCodePage, "MC107", Grade::kWarning,
+    {FindingCode::kKeyBeyondCodePage, "MC107", Grade::kError,
      "A key of the UTF-16 script has characters the ANSI code page lacks.",
      "The localiser gets the key in the ANSI code page, with other characters in place of those the code page "
-     "lacks, and asked for by that name the script gives no value. Use in names only characters of the target's "
-     "ANSI code page.",
+     "lacks, and asked for by that name the script gives no value: the entry is skipped and the file is not "
+     "installed. Use in names only characters of the target's ANSI code page.",
      "mc107"},
     {FindingCode::kValueBeyondCodePage, "MC108", Grade::kWarning,
      "A value of the UTF-16 script has characters the ANSI code page lacks.",
      "The localiser gets the value in the ANSI code page, with other characters in place of those the code page "
      "lacks. Use only characters of the target's ANSI code page.",
      "mc108"},
+    {FindingCode::kKeyPastReadCeiling, "MC109", Grade::kError,
+     "The key lies past the part of the section's key names the localiser reads.",
+     "The localiser reads a section's key names in one list of at most 1 MiB: the keys past it are never read and "
+     "their files never installed. Split the section, or shorten its keys.",
+     "mc109"},
     {FindingCode::kTooFewFields, "MC201", Grade::kWarning, "The value has fewer than nine fields.",
      "The missing fields read as empty: an empty label in the disk prompt, no keyword. Write all nine fields.",
      "mc201"},
@@ -95,6 +100,20 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "The language or fall-back folder, the sub-folder and the key must fit in 1023 characters; otherwise the entry "
      "is skipped. Shorten the sub-folder or the key.",
      "mc214"},
+    {FindingCode::kWildcardInArchiveName, "MC215", Grade::kError, "An archive name holds a wildcard (* or ?).",
+     "The localiser tests that the archive exists with a search that takes * and ? as wildcards, so any file they "
+     "match passes, and the unzip library then cannot open an archive of that name: the disk prompt comes back "
+     "after every OK. Name the archive exactly.",
+     "mc215"},
+    {FindingCode::kSemicolonInValue, "MC216", Grade::kWarning, "A ';' in the value is no comment.",
+     "The profile functions take a line as a comment only when it begins with ';': in a value, the ';' and what "
+     "follows belong to the field, or make fields after the ninth. Put the comment on a line of its own.",
+     "mc216"},
+    {FindingCode::kKeyNamesDevice, "MC217", Grade::kError, "The key is a name Windows takes for a device.",
+     "CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, and COM or LPT with a superscript one, two or three name "
+     "devices whatever extension follows: the unzip library refuses such a file and it is not installed. Rename "
+     "the file.",
+     "mc217"},
     {FindingCode::kNotFound, "MC301", Grade::kError, "The file is in none of the places the localiser looks.",
      "Neither the language copy, nor the alternative archive, nor the fall-back folder holds the member: the file "
      "is not installed for that language. Add the member to the archive or correct the entry's folders.",
@@ -128,6 +147,12 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "in an ANSI code page matches. Pack the archive where names are stored composed (on Windows or Linux), or "
      "name the member in plain ASCII.",
      "mc307"},
+    {FindingCode::kLanguageFallsBack, "MC308", Grade::kWarning,
+     "A language gets the fall-back copy where the other languages have their own.",
+     "The language's folder in the archive lacks the member, so the localiser installs the fall-back copy in "
+     "silence: most often a copy forgotten or misnamed in that folder. Add the copy under the name the entry asks "
+     "for, or correct its name.",
+     "mc308"},
     {FindingCode::kDiskNeeded, "MC401", Grade::kWarning, "The archive is not in the archive folder: a disk prompt.",
      "The user is asked to insert the disk the entry names; Cancel ends the run, and the later keys are not "
      "installed. Give the disk's folder with --disk to check the run past the prompt.",
@@ -136,14 +161,32 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "The disk the prompt asks for is in the drive but does not hold the archive: the prompt comes back after OK "
      "and only Cancel ends it, with the run. Put the archive on the disk its label names, or correct the label.",
      "mc402"},
+    {FindingCode::kLabelWithNumbers, "MC403", Grade::kWarning, "A disk label goes with different disk numbers.",
+     "Entries give the same disk label with different disk numbers: one of them names the wrong disk, and the "
+     "prompt asks for a disk the archive is not on. Give each disk one number and one label.",
+     "mc403"},
+    {FindingCode::kNumberWithLabels, "MC404", Grade::kWarning, "A disk number goes with different disk labels.",
+     "Entries give the same disk number with different labels: the user is asked for the disk by another name "
+     "than the one written on it. Give each disk one number and one label.",
+     "mc404"},
+    {FindingCode::kDiskNotNamed, "MC405", Grade::kWarning, "A disk given with --disk is named by no entry.",
+     "No entry of the sections checked gives that label or disk number, so no prompt takes the folder given for "
+     "it: most often a label written otherwise than in the script. Give the disk by the label or number the "
+     "entries write.",
+     "mc405"},
     {FindingCode::kReplacesFile, "MC501", Grade::kWarning, "The file replaces an existing one.",
      "The destination folder given already holds a file of that name, which the installation replaces; in the "
      "System and Windows folders it may belong to Windows or another program.",
      "mc501"},
     {FindingCode::kReplacesReadOnlyFile, "MC502", Grade::kError, "The file would replace a read-only file.",
-     "Windows refuses to replace a read-only file: the unzip library cannot write the new one and the file is not "
-     "installed (Wine replaces it).",
+     "Windows refuses to replace a read-only file, and so does the unzip library under Wine too: the file is not "
+     "installed. Install where no read-only file has the file's name, or have the installer clear the attribute "
+     "first.",
      "mc502"},
+    {FindingCode::kFolderInTheWay, "MC503", Grade::kError, "A folder has the file's name.",
+     "The destination folder holds a folder of the file's name, which no file can replace: the file is not "
+     "installed. Rename the file or install it elsewhere.",
+     "mc503"},
     {FindingCode::kLibraryMissing, "MC601", Grade::kError, "There is no unzip library beside the script.",
      "Without DUNZIP32.DLL in the script folder StartLocaliser answers -1 and nothing of any section is installed. "
      "Put the unzip library beside the script.",

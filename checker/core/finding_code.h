@@ -20,6 +20,7 @@ enum class FindingCode {
   kSectionBeyondCodePage,
   kKeyBeyondCodePage,
   kValueBeyondCodePage,
+  kKeyPastReadCeiling,
   // MC2xx: one entry's value and the ladder's paths it makes.
   kTooFewFields,
   kTooManyFields,
@@ -35,6 +36,9 @@ enum class FindingCode {
   kDestinationTooLong,
   kArchivePathTooLong,
   kMemberPathTooLong,
+  kWildcardInArchiveName,
+  kSemicolonInValue,
+  kKeyNamesDevice,
   // MC3xx: what the archives hold.
   kNotFound,
   kRefused,
@@ -43,12 +47,17 @@ enum class FindingCode {
   kMemberSavedAsUtf8,
   kMemberBeyondCodePage,
   kMemberDecomposed,
+  kLanguageFallsBack,
   // MC4xx: the disks.
   kDiskNeeded,
   kDiskWithoutArchive,
+  kLabelWithNumbers,
+  kNumberWithLabels,
+  kDiskNotNamed,
   // MC5xx: the installation on the target.
   kReplacesFile,
   kReplacesReadOnlyFile,
+  kFolderInTheWay,
   // MC6xx: the unzip library.
   kLibraryMissing,
   kLibraryNotLoaded,

@@ -115,8 +115,11 @@ std::string FindingMessage(const Finding& finding) {
   const std::string replaces =
       "replaces the existing file " + text(FactKey::kPath) + FolderNote(text(FactKey::kKeyword));
   switch (finding.code) {
-    case FindingCode::kSectionMissing:
-      return "the section is not in the script or has no keys: nothing is installed";
+    case FindingCode::kSectionMissing: {
+      const std::string near = text(FactKey::kNearNames);
+      return "the section is not in the script or has no keys: nothing is installed" +
+             (near.empty() ? std::string() : "; the script has " + near);
+    }
     case FindingCode::kUtf16BigEndian:
       return "the script is saved as UTF-16 big-endian, whose mark Windows does not recognise: it reads the file in " +
              CodePageName(finding) + ", finds no section and nothing is installed; " + kSaveCure;
@@ -129,13 +132,20 @@ std::string FindingMessage(const Finding& finding) {
       return "the script is saved as UTF-8, but the localiser reads it in " + CodePageName(finding) + ": " +
              Utf8Reads(finding) + "; " + kSaveCure;
     case FindingCode::kSectionBeyondCodePage:
-      return lacks + "the section name, which the localiser reads as " + quoted(FactKey::kSectionRead) + "; " +
-             kNamesCure;
+      return lacks + "the section name (" + text(FactKey::kCharacters) + "), which the localiser reads as " +
+             quoted(FactKey::kSectionRead) + ": the installer's call must name the section so; " + kNamesCure;
     case FindingCode::kKeyBeyondCodePage:
-      return lacks + "the key, which the localiser reads as " + quoted(FactKey::kKeyRead) +
-             ": asked for by that name, the script gives no value; " + kNamesCure;
+      return lacks + "the key (" + text(FactKey::kCharacters) + "), which the localiser reads as " +
+             quoted(FactKey::kKeyRead) +
+             ": asked for by that name, the script gives no value, so the entry is skipped and the file is not "
+             "installed; " +
+             kNamesCure;
     case FindingCode::kValueBeyondCodePage:
       return lacks + "the value, which the localiser reads as " + quoted(FactKey::kValueRead) + "; " + kNamesCure;
+    case FindingCode::kKeyPastReadCeiling:
+      return "the key lies past the first " + number(FactKey::kLimit) +
+             " bytes of the section's key names, all the localiser reads of them: its entry is never read and its "
+             "file never installed";
     case FindingCode::kTooFewFields:
       return number(FactKey::kCount) + " fields instead of nine: the missing ones read as empty";
     case FindingCode::kTooManyFields:
@@ -155,6 +165,14 @@ std::string FindingMessage(const Finding& finding) {
     case FindingCode::kKeywordUnknown:
       return "destination keyword " + quoted(FactKey::kWritten) + " is none of " + KeywordList() +
              ": the file goes where the previous entry's went";
+    case FindingCode::kSemicolonInValue:
+      return "the ';' of " + quoted(FactKey::kWritten) +
+             " is no comment: the profile functions take only a line that begins with ';' for one, so it is part "
+             "of " +
+             text(FactKey::kField);
+    case FindingCode::kKeyNamesDevice:
+      return "not installed: Windows takes " + quoted(FactKey::kWritten) +
+             " for a device, whatever extension follows, and the unzip library refuses it";
     case FindingCode::kNotANumber:
       return text(FactKey::kField) + " " + quoted(FactKey::kWritten) + " is not a number: it counts as " +
              number(FactKey::kNumber);
@@ -173,6 +191,10 @@ std::string FindingMessage(const Finding& finding) {
       return "the entry is skipped: " + SkipWords(KeySkip::kArchivePathTooLong);
     case FindingCode::kMemberPathTooLong:
       return "the entry is skipped: " + SkipWords(KeySkip::kMemberPathTooLong);
+    case FindingCode::kWildcardInArchiveName:
+      return text(FactKey::kField) + " " + quoted(FactKey::kWritten) +
+             " holds a wildcard: the localiser's existence test passes on any file it matches, the unzip library "
+             "then cannot open the archive, and the disk prompt comes back after every OK";
     case FindingCode::kNotFound:
       return "not installed: in no language folder and not under the fall-back folder (" + number(FactKey::kCount) +
              " places tried)";
@@ -201,6 +223,12 @@ std::string FindingMessage(const Finding& finding) {
              text(FactKey::kMember) +
              " never matches; pack the archive where names are stored composed (on Windows or Linux), or name the "
              "member in plain ASCII";
+    case FindingCode::kLanguageFallsBack: {
+      const std::string near = text(FactKey::kNearNames);
+      return text(FactKey::kArchive) + " has no " + text(FactKey::kMember) +
+             " where other languages have their own copy: the fall-back copy is installed" +
+             (near.empty() ? std::string() : "; near names in the language's folder: " + near);
+    }
     case FindingCode::kDiskNeeded:
       return "needs another disk: " + text(FactKey::kArchive) + " is not in the archive folder, so the user is asked " +
              quoted(FactKey::kPrompt) + "; " + CancelEnds(FactNumber(finding, FactKey::kLaterKeys));
@@ -208,12 +236,25 @@ std::string FindingMessage(const Finding& finding) {
       return "the disk given for " + quoted(FactKey::kLabel) + " (" + text(FactKey::kDiskFolder) + ") does not hold " +
              text(FactKey::kArchive) + ": the prompt " + quoted(FactKey::kPrompt) +
              " comes back after OK, and only Cancel ends it; " + CancelEnds(FactNumber(finding, FactKey::kLaterKeys));
+    case FindingCode::kLabelWithNumbers:
+      return "disk label " + quoted(FactKey::kLabel) + " goes with disk number " + number(FactKey::kNumber) +
+             " here but with " + number(FactKey::kEarlierNumber) + " in [" + text(FactKey::kEarlierSection) + "] " +
+             text(FactKey::kEarlierKey) + ": one of them names the wrong disk";
+    case FindingCode::kNumberWithLabels:
+      return "disk number " + number(FactKey::kNumber) + " goes with the label " + quoted(FactKey::kLabel) +
+             " here but with " + quoted(FactKey::kEarlierLabel) + " in [" + text(FactKey::kEarlierSection) + "] " +
+             text(FactKey::kEarlierKey) + ": the user is asked for one disk by two names";
+    case FindingCode::kDiskNotNamed:
+      return "the disk " + quoted(FactKey::kLabel) +
+             " given with --disk is named by no entry checked, by label or number: no prompt takes its folder";
     case FindingCode::kReplacesFile:
       return replaces;
     case FindingCode::kReplacesReadOnlyFile:
       return replaces +
-             "; it is read-only, and Windows refuses to replace a read-only file: the unzip library cannot write the "
-             "new one and the file is not installed (Wine replaces it)";
+             "; it is read-only, and Windows refuses to replace a read-only file: the file is not installed (the "
+             "unzip library refuses it under Wine too)";
+    case FindingCode::kFolderInTheWay:
+      return "not installed: " + TargetRefusalWords(TargetFile::kFolder, text(FactKey::kPath));
     case FindingCode::kLibraryMissing:
       return UnboundLibrary(finding, "it is not in the script folder");
     case FindingCode::kLibraryNotLoaded:

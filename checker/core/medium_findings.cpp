@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
+#include "device_names.h"
+#include "disk_findings.h"
 #include "library_findings.h"
 #include "member_name_misses.h"
 #include "replaced_files.h"
 #include "script_encoding.h"
 #include "section_findings.h"
+#include "unread_sections.h"
 
 void FindMediumProblems(MediumReport* report, const TextConversions& conversions) {
   std::vector<Finding>& findings = report->findings;
@@ -17,17 +21,64 @@ void FindMediumProblems(MediumReport* report, const TextConversions& conversions
   // finding that matters.
   FindLibraryProblems(report->unzipLibrary, &findings);
   if (!IsBound(report->unzipLibrary)) return;
+  const std::vector<ScriptLine> lines = LinesAsRead(report->scriptBytes, conversions);
+  const ScriptPlaces places(lines);
+  // The encoding's finding is the cause of a section Windows never finds: its
+  // keys have no findings of their own.
+  MarkSectionsWindowsMisses(places, report);
   FindEncodingProblems(report->scriptBytes, conversions, &findings);
+  for (ArchiveListing& listing : report->archives) IndexListing(&listing, conversions);
+  std::vector<std::string> scriptSections;
+  for (const ScriptLine& line : lines) {
+    if (line.header) scriptSections.push_back(line.section);
+  }
   for (const SectionReport& section : report->sections) {
     FindSectionProblems(section, &findings);
     FindRunProblems(section, &findings);
     FindMemberNameMisses(section, report->archives, conversions, &findings);
+    FindLanguageFallbacks(section, report->archives, conversions, &findings);
     FindReplacedFiles(section, &findings);
+    FindDeviceNames(section, conversions, &findings);
   }
+  NameNearSections(scriptSections, &findings);
+  FindDiskDisagreements(report->sections, &findings);
+  FindDisksNotNamed(report->sections, report->disksGiven, &findings);
+  FoldConsequences(&findings);
   MergeLanguages(&findings);
-  PlaceFindings(ScriptPlaces(LinesAsRead(report->scriptBytes, conversions)), &findings);
+  PlaceFindings(places, &findings);
 }
 
+void FoldConsequences(std::vector<Finding>* findings) {
+  // The places of the causes, in upper case as the profile functions compare names.
+  const auto place = [](const Finding& finding) {
+    std::string text = finding.section + '\n' + finding.key;
+    for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return text;
+  };
+  std::set<std::string> causes;
+  std::set<std::string> devices;  // in each language: the library's refusal follows from the name
+  for (const Finding& finding : *findings) {
+    if (finding.code == FindingCode::kKeyBeyondCodePage || finding.code == FindingCode::kSectionBeyondCodePage)
+      causes.insert(place(finding));
+    if (finding.code == FindingCode::kKeyNamesDevice) devices.insert(place(finding) + '\n' + finding.languages[0]);
+  }
+  if (causes.empty() && devices.empty()) return;
+  const auto consequence = [&](const Finding& finding) {
+    if (finding.code == FindingCode::kKeyBeyondCodePage || finding.code == FindingCode::kSectionBeyondCodePage)
+      return false;
+    if (finding.code == FindingCode::kRefused && !finding.languages.empty() &&
+        devices.count(place(finding) + '\n' + finding.languages[0]) != 0)
+      return true;
+    // Of a section, only its missing follows from its name.
+    if (finding.key.empty() && finding.code != FindingCode::kSectionMissing) return false;
+    return causes.count(place(finding)) != 0;
+  };
+  std::vector<Finding> kept;
+  for (Finding& finding : *findings) {
+    if (!consequence(finding)) kept.push_back(std::move(finding));
+  }
+  *findings = std::move(kept);
+}
 void MergeLanguages(std::vector<Finding>* findings) {
   std::vector<Finding> merged;
   // The merged findings of each code, section and key: a large medium has many.

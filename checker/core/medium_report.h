@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "finding.h"
 #include "key_ladder.h"
+#include "member_name_index.h"
 
 // One call of the unzip library as the localiser will make it, with the answer
 // foreseen for it.
@@ -28,6 +30,9 @@ enum class KeyFate {
   kSkipped,     // a path would not fit whole: no call
   kDiskPrompt,  // the user is asked for a disk that was not given: Cancel ends the run here
   kNotReached,  // the run ended at an earlier key's disk prompt
+  // Windows never finds the section's header (behind a UTF-8 mark, in a UTF-16
+  // big-endian script): the key is never read.
+  kSectionNotFound,
 };
 
 enum class FileSource { kLanguageCopy, kAlternativeArchive, kFallbackFolder };
@@ -42,7 +47,10 @@ struct PromptRecord {
   std::string diskFolder;
 };
 
-enum class TargetFile { kAbsent, kFile, kReadOnlyFile };
+// What the destination folder already holds under the file's name. Windows
+// refuses to put a file in place of a read-only file or a folder, and so does
+// our unzip library under Wine too: the member is not installed.
+enum class TargetFile { kAbsent, kFile, kReadOnlyFile, kFolder };
 
 struct PassedOverCopy {
   std::string archive;  // the main archive's name
@@ -55,8 +63,10 @@ struct KeyReport {
   FileSource source = FileSource::kLanguageCopy;  // where an installed file comes from
   std::string archivePath;                        // of the last attempt
   std::string memberPath;
-  std::string keyword;                // the keyword whose folder the file goes to
-  std::string destinationFolder;      // empty unless that folder was given
+  std::string keyword;  // the keyword whose folder the file goes to
+  // Empty unless that folder was given; made whole as the unzip library makes
+  // it, so a trailing blank or dot of its last folder is dropped.
+  std::string destinationFolder;
   int result = 0;                     // of the last attempt
   KeySkip skip = KeySkip::kNone;      // kSkipped: why
   std::vector<PromptRecord> prompts;  // in order; with kDiskPrompt the last was answered Cancel
@@ -67,8 +77,8 @@ struct KeyReport {
   // archive folder, served an attempt in place of; empty for none.
   PassedOverCopy passedOver;
   std::vector<AttemptRecord> attempts;
-  // kInstalled into a folder given: what the folder already holds under the
-  // file's name (InstalledFilePath).
+  // Into a folder given: what the folder already holds under the file's name
+  // (InstalledFilePath); a read-only file or a folder refuses it (kRefused).
   TargetFile target = TargetFile::kAbsent;
 };
 
@@ -115,6 +125,8 @@ struct SectionReport {
   // The keys as the localiser lists them, and the value of each distinct one.
   std::vector<std::string> keys = {};
   std::vector<ScriptValue> values = {};
+  // The keys the script holds past the part of the key list the localiser reads.
+  std::vector<std::string> keysPastCeiling = {};
 };
 
 // A name an archive's directory holds, as stored.
@@ -128,6 +140,13 @@ struct ListedName {
 struct ArchiveListing {
   std::string path;
   std::vector<ListedName> names;
+  // The names by their place, indexed by the bytes each is compared by, whole
+  // and behind each of its folder levels, and by the composed form of those
+  // stored decomposed (IndexListing): the rules ask about thousands of keys.
+  MemberNameIndex whole = {};
+  MemberNameIndex tails = {};
+  MemberNameIndex composed = {};
+  std::map<std::uint32_t, std::string> composedNames = {};
 };
 
 struct MediumReport {
@@ -138,6 +157,7 @@ struct MediumReport {
   std::vector<Finding> findings;
   std::string scriptBytes = {};               // the script file as read
   std::vector<ArchiveListing> archives = {};  // those read: every archive an attempt missed in
+  std::vector<std::string> disksGiven = {};   // the labels and numbers given with --disk
 };
 
 // The stand-in language's code in the report's runs; "" when there is none.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "checker_paths.h"
+#include "near_names.h"
+#include "text.h"
 #include "unzip_results.h"
 #include "utf8_text.h"
 
@@ -33,8 +35,8 @@ std::string Shown(const StoredName& stored, const TextConversions& conversions) 
 void FindFolderLevel(const std::string& section, const AttemptRecord& attempt, const ArchiveListing& archive,
                      const WantedName& wanted, const TextConversions& conversions, std::vector<std::string>* told,
                      std::vector<Finding>* findings) {
-  for (const ListedName& listed : archive.names) {
-    const StoredName stored = StoredOf(listed);
+  for (const std::uint32_t id : archive.tails.Candidates(wanted)) {
+    const StoredName stored = StoredOf(archive.names[id]);
     const std::size_t inFront = FoldersInFront(stored, wanted);
     if (inFront == 0) continue;
     const std::string level = Shown(stored, inFront, conversions);
@@ -61,8 +63,8 @@ bool FindEncodingMiss(const std::string& section, const KeyReport& key, const st
   PathForms meantForms;
   WantedName meant{nullptr, attempt.memberPath.c_str(), nullptr};
   if (inAnsi && conversions.pathForms(meantPath, &meantForms)) meant = meantForms.Wanted();
-  for (const ListedName& listed : archive.names) {
-    const StoredName stored = StoredOf(listed);
+  for (const std::uint32_t id : archive.whole.Candidates(meant)) {
+    const StoredName stored = StoredOf(archive.names[id]);
     if (!StoredNameMatches(stored, meant)) continue;
     std::vector<Fact> facts{TextFact(FactKey::kArchive, LastComponent(attempt.archivePath)),
                             TextFact(FactKey::kStoredName, Shown(stored, conversions)),
@@ -82,12 +84,9 @@ bool FindEncodingMiss(const std::string& section, const KeyReport& key, const st
 bool FindDecomposedName(const std::string& section, const KeyReport& key, const std::string& language,
                         const AttemptRecord& attempt, const ArchiveListing& archive, const WantedName& wanted,
                         const TextConversions& conversions, std::vector<Finding>* findings) {
-  for (const ListedName& listed : archive.names) {
-    const ComparedName name = NameComparedBy(StoredOf(listed));
-    if (!name.utf8Form) continue;
-    const std::string text(reinterpret_cast<const char*>(name.bytes), name.length);
-    std::string composed;
-    if (!conversions.composedUtf8(text, &composed) || composed == text) continue;
+  // Only the path's UTF-8 form is compared with a name in UTF-8.
+  for (const std::uint32_t id : archive.composed.Candidates({nullptr, wanted.utf8, nullptr})) {
+    const std::string& composed = archive.composedNames.at(id);
     const StoredName composedName{kFlagUtf8Name, reinterpret_cast<const std::uint8_t*>(composed.data()),
                                   composed.size(), nullptr, 0};
     if (!StoredNameMatches(composedName, wanted)) continue;
@@ -103,6 +102,32 @@ bool FindDecomposedName(const std::string& section, const KeyReport& key, const 
   return false;
 }
 
+// The most near names a finding lists.
+constexpr std::size_t kMostNearNames = 3;
+
+// The files of the archive in the language's folder, as the localiser writes
+// their paths; empty when the archive has no such folder.
+std::vector<std::string> FilesInFolder(const ArchiveListing& archive, const std::string& language,
+                                       const TextConversions& conversions) {
+  std::vector<std::string> files;
+  for (const ListedName& listed : archive.names) {
+    std::string name = Shown(StoredOf(listed), conversions);
+    for (char& c : name) c = c == '/' ? '\\' : c;
+    if (name.size() <= language.size() + 1 || name.back() == '\\' || name[language.size()] != '\\' ||
+        !EqualsIgnoringCase(name.substr(0, language.size()).c_str(), language.c_str()))
+      continue;
+    files.push_back(std::move(name));
+  }
+  return files;
+}
+
+// The language's own copy, another file than the fall-back copy: the language
+// whose folder the fall-back folder is has no copy of its own.
+bool OwnCopyInstalled(const KeyReport& key, const KeyReport& fallback) {
+  return key.fate == KeyFate::kInstalled && key.source == FileSource::kLanguageCopy &&
+         !EqualsIgnoringCase(key.memberPath.c_str(), fallback.memberPath.c_str());
+}
+
 }  // namespace
 
 std::size_t FoldersInFront(const StoredName& stored, const WantedName& wanted) {
@@ -115,6 +140,24 @@ std::size_t FoldersInFront(const StoredName& stored, const WantedName& wanted) {
     if (StoredNameMatches(rest, wanted)) return at;
   }
   return 0;
+}
+
+void IndexListing(ArchiveListing* listing, const TextConversions& conversions) {
+  listing->whole = listing->tails = listing->composed = MemberNameIndex();
+  listing->composedNames.clear();
+  for (std::size_t i = 0; i < listing->names.size(); ++i) {
+    const auto id = static_cast<std::uint32_t>(i);
+    const ComparedName name = NameComparedBy(StoredOf(listing->names[i]));
+    listing->whole.Add(id, name.bytes, name.length);
+    listing->tails.AddTails(id, name.bytes, name.length);
+    // Text in ASCII is composed already: only the others ask the platform.
+    if (!name.utf8Form || !IsMultiByteUtf8(name.bytes, name.length)) continue;
+    const std::string text(reinterpret_cast<const char*>(name.bytes), name.length);
+    std::string composed;
+    if (!conversions.composedUtf8(text, &composed) || composed == text) continue;
+    const std::string& kept = listing->composedNames[id] = composed;
+    listing->composed.Add(id, reinterpret_cast<const std::uint8_t*>(kept.data()), kept.size());
+  }
 }
 
 void FindMemberNameMisses(const SectionReport& section, const std::vector<ArchiveListing>& archives,
@@ -138,6 +181,35 @@ void FindMemberNameMisses(const SectionReport& section, const std::vector<Archiv
             FindEncodingMiss(section.name, key, run.language, attempt, *listing, conversions, findings) ||
             FindDecomposedName(section.name, key, run.language, attempt, *listing, wanted, conversions, findings);
       }
+    }
+  }
+}
+
+void FindLanguageFallbacks(const SectionReport& section, const std::vector<ArchiveListing>& archives,
+                           const TextConversions& conversions, std::vector<Finding>* findings) {
+  for (const LanguageRun& run : section.runs) {
+    if (run.standIn) continue;
+    for (std::size_t k = 0; k < run.keys.size(); ++k) {
+      const KeyReport& key = run.keys[k];
+      if (key.fate != KeyFate::kInstalled || key.source != FileSource::kFallbackFolder || key.attempts.empty())
+        continue;
+      const bool othersOwn = std::any_of(section.runs.begin(), section.runs.end(), [&](const LanguageRun& other) {
+        return k < other.keys.size() && OwnCopyInstalled(other.keys[k], key);
+      });
+      // The ladder's first attempt asks for the language's own copy.
+      const AttemptRecord& own = key.attempts.front();
+      const auto listing = std::find_if(archives.begin(), archives.end(),
+                                        [&](const ArchiveListing& listed) { return listed.path == own.archiveRead; });
+      if (!othersOwn || own.result != kMemberNotInArchive || listing == archives.end()) continue;
+      const std::vector<std::string> files = FilesInFolder(*listing, run.language, conversions);
+      // A language without a folder of its own takes every file from the fall-back folder.
+      if (files.empty()) continue;
+      std::vector<Fact> facts{TextFact(FactKey::kArchive, LastComponent(own.archivePath)),
+                              TextFact(FactKey::kMember, own.memberPath)};
+      const std::vector<std::string> near = NearNames(own.memberPath, files, kMostNearNames);
+      if (!near.empty()) facts.push_back(TextFact(FactKey::kNearNames, NameList(near)));
+      findings->push_back(
+          MakeFinding(FindingCode::kLanguageFallsBack, section.name, key.key, std::move(facts), {run.language}));
     }
   }
 }

@@ -17,6 +17,18 @@
 // name does not end in the wanted path behind whole folder levels.
 std::size_t FoldersInFront(const StoredName& stored, const WantedName& wanted);
 
-// For every attempt of the section's runs that missed in an archive listed.
+// Indexes the listing's names (its whole, tails and composed indexes): once a
+// check, before the rules ask about the thousands of keys of a large medium.
+void IndexListing(ArchiveListing* listing, const TextConversions& conversions);
+
+// For every attempt of the section's runs that missed in an archive listed,
+// indexed.
 void FindMemberNameMisses(const SectionReport& section, const std::vector<ArchiveListing>& archives,
                           const TextConversions& conversions, std::vector<Finding>* findings);
+
+// For every key that a language gets from the fall-back folder although its
+// folder in the archive holds other members and another language installs its
+// own copy (not the fall-back copy, which its own language gets): most likely a copy forgotten or misnamed in that
+// folder. Names the members of that folder nearest to the path asked for.
+void FindLanguageFallbacks(const SectionReport& section, const std::vector<ArchiveListing>& archives,
+                           const TextConversions& conversions, std::vector<Finding>* findings);

@@ -11,4 +11,9 @@
 // last path component.
 std::string InstalledFilePath(const KeyReport& key);
 
+// A key refused because what the folder holds under its name refuses the file.
+bool RefusedByTarget(const KeyReport& key);
+
+// Every file replaced, and every key a read-only file or a folder in the way
+// refuses: the one finding of that cause.
 void FindReplacedFiles(const SectionReport& section, std::vector<Finding>* findings);

@@ -422,6 +422,7 @@ CellOutcome CellOutcomeOf(const KeyReport& key) {
       return CellOutcome::kFallbackFolder;
     case KeyFate::kNotFound:
     case KeyFate::kRefused:
+    case KeyFate::kSectionNotFound:
       return CellOutcome::kNotInstalled;
     case KeyFate::kSkipped:
       return CellOutcome::kSkipped;

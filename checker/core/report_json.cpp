@@ -64,7 +64,7 @@ std::string FormatReportJson(const MediumReport& report) {
                 ", \"destinationKeyword\": " + JsonText(key.keyword) +
                 ", \"destinationFolder\": " + JsonTextOrNull(key.destinationFolder);
         if (!key.attempts.empty()) json += ", \"result\": " + std::to_string(key.result);
-        if (key.fate == KeyFate::kRefused) json += ", \"refusal\": " + JsonText(ResultInWords(key.result));
+        if (key.fate == KeyFate::kRefused) json += ", \"refusal\": " + JsonText(RefusalWords(key));
         if (key.fate == KeyFate::kSkipped) json += ", \"skipped\": " + JsonText(SkipWords(key.skip));
         json += ", \"prompts\": [";
         for (std::size_t p = 0; p < key.prompts.size(); ++p) {

@@ -1,5 +1,6 @@
 #include "report_text.h"
 
+#include "control_characters.h"
 #include "finding_words.h"
 #include "report_words.h"
 
@@ -15,7 +16,10 @@ std::string FindingLine(const std::string& scriptPath, const std::string& standI
   return line + FindingMessage(finding) + " [" + DefinitionOf(finding.code).id + "]";
 }
 
-std::string FormatReportText(const MediumReport& report) {
+std::string FormatReportText(const MediumReport& medium) {
+  // The medium's texts go to a terminal.
+  MediumReport report = medium;
+  RewriteTexts(&report, ControlCharactersEscaped);
   std::string text = "script " + report.scriptPath + "\narchives " + report.archiveFolder + "\n" +
                      UnzipLibraryLine(report.unzipLibrary) + "\n";
   for (const SectionReport& section : report.sections) {

@@ -3,6 +3,7 @@
 #include "checker_paths.h"
 #include "finding_words.h"
 #include "result_words.h"
+#include "script_encoding.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ const char* FateName(KeyFate fate) {
       return "skipped";
     case KeyFate::kDiskPrompt:
       return "disk prompt";
+    case KeyFate::kSectionNotFound:
+      return "section not found";
     case KeyFate::kNotReached:
       break;
   }
@@ -86,13 +89,18 @@ std::string OutcomeText(const MediumReport& report, const KeyReport& key, const 
     case KeyFate::kNotFound:
       return "not installed: in none of " + Places(report, key) + DisksInserted(key);
     case KeyFate::kRefused:
-      return "not installed: " + ResultInWords(key.result) + " (result " + std::to_string(key.result) + ") for " +
+      return "not installed: " + RefusalWords(key) + " (result " + std::to_string(key.result) + ") for " +
              ArchiveName(report, key.archivePath) + " " + key.memberPath + DisksInserted(key);
     case KeyFate::kSkipped:
       return "not installed: skipped, " + SkipWords(key.skip);
     case KeyFate::kDiskPrompt:
       return "not installed: " + ArchiveName(report, key.archivePath) + " is not in the archive folder, prompt \"" +
              key.prompts.back().text + "\"; Cancel ends the run here" + DisksInserted(key);
+    case KeyFate::kSectionNotFound:
+      return EncodingOf(report.scriptBytes) == ScriptEncoding::kUtf16BigEndian
+                 ? "not installed: Windows finds no section in a script saved as UTF-16 big-endian"
+                 : "not installed: Windows never finds the section, whose header on line 1 follows a UTF-8 "
+                   "byte-order mark";
     case KeyFate::kNotReached:
       break;
   }

@@ -1,5 +1,6 @@
 #include "result_words.h"
 
+#include "replaced_files.h"
 #include "unzip_results.h"
 
 std::string ResultInWords(int result) {
@@ -26,4 +27,22 @@ std::string ResultInWords(int result) {
       break;
   }
   return "the unzip library answers " + std::to_string(result);
+}
+
+std::string TargetRefusalWords(TargetFile target, const std::string& path) {
+  switch (target) {
+    case TargetFile::kReadOnlyFile:
+      return "Windows refuses to replace the read-only file " + path;
+    case TargetFile::kFolder:
+      return "a folder " + path + " has the file's name, and no file can replace it";
+    case TargetFile::kAbsent:
+    case TargetFile::kFile:
+      break;
+  }
+  return "";
+}
+
+std::string RefusalWords(const KeyReport& key) {
+  const std::string target = TargetRefusalWords(key.target, InstalledFilePath(key));
+  return target.empty() ? ResultInWords(key.result) : target;
 }

@@ -5,5 +5,13 @@
 
 #include <string>
 
+#include "medium_report.h"
+
 // A DunzipResult other than kExtracted; any other number is told as such.
 std::string ResultInWords(int result);
+
+// Why the file at the path refuses to be replaced; "" when it does not.
+std::string TargetRefusalWords(TargetFile target, const std::string& path);
+
+// Why a refused key is not installed: its target, else the library's answer.
+std::string RefusalWords(const KeyReport& key);

@@ -1,5 +1,7 @@
 #include "script_encoding.h"
 
+#include <cstdio>
+
 #include "script_lines.h"
 #include "utf16_text.h"
 #include "utf8_text.h"
@@ -58,6 +60,27 @@ void FindUtf8Lines(const std::string& text, const TextConversions& conversions, 
   }
 }
 
+// "U+6587 U+66F8": each character of the UTF-8 name that the code page does
+// not convert back the same.
+std::string CharactersLacked(const std::string& name, const TextConversions& conversions) {
+  std::string lacked;
+  for (std::size_t at = 0; at < name.size();) {
+    const unsigned char lead = static_cast<unsigned char>(name[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::string character = name.substr(at, length);
+    std::string ansi;
+    if (!conversions.fromUtf8(character, &ansi)) {
+      unsigned long code = length == 1 ? lead : lead & (0xFFu >> (length + 1));
+      for (std::size_t i = 1; i < character.size(); ++i) code = (code << 6) | (character[i] & 0x3F);
+      char written[16];
+      std::snprintf(written, sizeof written, "U+%04lX", code);
+      lacked += (lacked.empty() ? "" : " ") + std::string(written);
+    }
+    at += length;
+  }
+  return lacked;
+}
+
 // Each name of a UTF-16 script that the code page cannot hold: the profile
 // functions hand the localiser another one.
 void FindNamesBeyondCodePage(const std::string& text, const TextConversions& conversions,
@@ -74,11 +97,13 @@ void FindNamesBeyondCodePage(const std::string& text, const TextConversions& con
       const Fact codePage = CodePageFact(conversions);
       if (line.header) {
         return MakeFinding(FindingCode::kSectionBeyondCodePage, section, "",
-                           {codePage, TextFact(FactKey::kSectionRead, readLine.section)});
+                           {codePage, TextFact(FactKey::kSectionRead, readLine.section),
+                            TextFact(FactKey::kCharacters, CharactersLacked(line.section, conversions))});
       }
       if (readLine.key != line.key && !IsAscii(line.key)) {
         return MakeFinding(FindingCode::kKeyBeyondCodePage, section, readLine.key,
-                           {codePage, TextFact(FactKey::kKeyRead, readLine.key)});
+                           {codePage, TextFact(FactKey::kKeyRead, readLine.key),
+                            TextFact(FactKey::kCharacters, CharactersLacked(line.key, conversions))});
       }
       return MakeFinding(FindingCode::kValueBeyondCodePage, section, readLine.key,
                          {codePage, TextFact(FactKey::kValueRead, readLine.value)});

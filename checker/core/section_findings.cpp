@@ -1,12 +1,17 @@
 #include "section_findings.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
 #include "checker_paths.h"
 #include "entry_findings.h"
+#include "near_names.h"
+#include "profile_text.h"
+#include "replaced_files.h"
 #include "text.h"
 
 namespace {
-
-bool SameKey(const std::string& a, const std::string& b) { return EqualsIgnoringCase(a.c_str(), b.c_str()); }
 
 FindingCode SkipCode(KeySkip skip) {
   switch (skip) {
@@ -26,24 +31,51 @@ FindingCode SkipCode(KeySkip skip) {
 
 }  // namespace
 
+std::string FoldedKey(const std::string& key) {
+  std::string folded = key;
+  for (char& c : folded) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return folded;
+}
+
 void FindSectionProblems(const SectionReport& section, std::vector<Finding>* findings) {
   const std::vector<std::string>& keys = section.keys;
   if (keys.empty()) findings->push_back(MakeFinding(FindingCode::kSectionMissing, section.name, ""));
+  for (const std::string& key : section.keysPastCeiling) {
+    findings->push_back(MakeFinding(FindingCode::kKeyPastReadCeiling, section.name, key,
+                                    {NumberFact(FactKey::kLimit, static_cast<long long>(kReadSizeCeiling))}));
+  }
+  // Counted by the folded key: a section may hold thousands.
+  std::unordered_map<std::string, long long> appearances;
+  for (const std::string& key : keys) ++appearances[FoldedKey(key)];
+  std::unordered_set<std::string> seen;
   std::size_t distinct = 0;
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    bool first = true;
-    for (std::size_t j = 0; j < i && first; ++j) first = !SameKey(keys[i], keys[j]);
-    if (!first) continue;
-    std::size_t times = 0;
-    for (const std::string& other : keys) times += SameKey(keys[i], other);
+    const std::string folded = FoldedKey(keys[i]);
+    if (!seen.insert(folded).second) continue;
+    const long long times = appearances[folded];
     if (times > 1) {
-      findings->push_back(MakeFinding(FindingCode::kKeyRepeated, section.name, keys[i],
-                                      {NumberFact(FactKey::kCount, static_cast<long long>(times))}));
+      findings->push_back(
+          MakeFinding(FindingCode::kKeyRepeated, section.name, keys[i], {NumberFact(FactKey::kCount, times)}));
     }
     if (distinct < section.values.size()) {
       const ScriptValue& value = section.values[distinct++];
       if (value.whole) FindEntryProblems(section.name, value.key, value.value, findings);
     }
+  }
+}
+
+void NameNearSections(const std::vector<std::string>& scriptSections, std::vector<Finding>* findings) {
+  for (Finding& finding : *findings) {
+    if (finding.code != FindingCode::kSectionMissing) continue;
+    const bool inScript = std::any_of(scriptSections.begin(), scriptSections.end(), [&](const std::string& name) {
+      return EqualsIgnoringCase(name.c_str(), finding.section.c_str());
+    });
+    // A section without keys is there: its name is right.
+    if (inScript) continue;
+    const std::vector<std::string> near = NearNames(finding.section, scriptSections, 3);
+    if (!near.empty()) finding.facts.push_back(TextFact(FactKey::kNearNames, NameList(near)));
   }
 }
 
@@ -64,13 +96,17 @@ void FindRunProblems(const SectionReport& section, std::vector<Finding>* finding
           add(FindingCode::kNotFound, {NumberFact(FactKey::kCount, static_cast<long long>(key.attempts.size()))});
           break;
         case KeyFate::kRefused:
-          add(FindingCode::kRefused, {NumberFact(FactKey::kResult, key.result)});
+          // A read-only file or a folder in the way is told as the cause, by FindReplacedFiles.
+          if (!RefusedByTarget(key)) add(FindingCode::kRefused, {NumberFact(FactKey::kResult, key.result)});
           break;
         case KeyFate::kSkipped:
           // An entry without archive name is told once, by the entry's own findings.
           if (key.skip != KeySkip::kNoArchiveName) add(SkipCode(key.skip), {});
           break;
         case KeyFate::kDiskPrompt:
+          // The wildcard passed the existence test and the library can't open
+          // the archive: the entry's own finding tells that prompt.
+          if (HoldsWildcard(LastComponent(key.archivePath))) break;
           if (!key.diskWithoutArchive.empty()) {
             add(FindingCode::kDiskWithoutArchive,
                 {TextFact(FactKey::kLabel, key.prompts.back().label),
@@ -85,6 +121,7 @@ void FindRunProblems(const SectionReport& section, std::vector<Finding>* finding
           break;
         case KeyFate::kInstalled:
         case KeyFate::kNotReached:
+        case KeyFate::kSectionNotFound:  // told once, by the script's encoding
           break;
       }
     }

@@ -2,8 +2,9 @@
 // the guide's examples and a few hundred generated media, every call of dunzip,
 // every disk prompt and every installed file of StartLocaliser with our
 // DUNZIP32.DLL under Wine (each prompt answered OK with the disk given for it
-// in the drive, else Cancel) is what the checker said,
-// for scripts saved in the ANSI code page, as UTF-8 and as UTF-16.
+// in the drive, else Cancel) is what the checker said, for scripts saved in the
+// ANSI code page, as UTF-8 and as UTF-16, each section called alone from the
+// first disk or all in turn.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -83,8 +84,11 @@ std::vector<std::string> DestinationFolders(const RunFolderSet& folders) {
 class DifferentialTest : public ::testing::Test {
  protected:
   // Checks the medium for every language the checker picks (or the ones given)
-  // and compares each section's run with the localiser's.
-  void Compare(const Medium& medium, const std::vector<std::string>& languages = {}) {
+  // and compares each section's run with the localiser's. With calls, the
+  // sections so named are called in that order, the disk one leaves in the
+  // drive still there for the next; without, each alone from the first disk.
+  MediumReport Compare(const Medium& medium, const std::vector<std::string>& languages = {},
+                       const std::vector<std::string>& calls = {}) {
     ++media_;
     SCOPED_TRACE("medium " + medium.name + ":\n" + medium.script);
     TempFolder root;
@@ -93,6 +97,8 @@ class DifferentialTest : public ::testing::Test {
 
     CheckRequest request = RequestFor(medium, mediumFolders);
     request.languages = languages;
+    request.sections = calls;
+    request.sectionsInCallOrder = !calls.empty();
     const RunFolderSet folders{root.Join("DEST"), root.Join("SYS"), root.Join("WIN")};
     request.installationFolder = folders.installation;
     request.systemFolder = folders.system;
@@ -104,15 +110,16 @@ class DifferentialTest : public ::testing::Test {
     CreateFolders(folders.system + "\\spool\\drivers\\w32x86");
     MediumReport report;
     std::string problem;
-    ASSERT_TRUE(CheckMedium(request, &report, &problem)) << problem;
+    EXPECT_TRUE(CheckMedium(request, &report, &problem)) << problem;
+    if (!problem.empty()) return report;
     // Without its unzip library the localiser refuses the run; with another
     // maker's the checker foretells only what ours would answer.
     if (!IsBound(report.unzipLibrary)) {
       EXPECT_EQ(localiser_.Run("Printer", mediumFolders.script, mediumFolders.archives, folders), -1);
       EXPECT_TRUE(localiser_.calls().empty());
-      return;
+      return report;
     }
-    if (!report.unzipLibrary.ours) return;
+    if (!report.unzipLibrary.ours) return report;
 
     // The user inserts the disk a prompt asks for by its label; a prompt that
     // comes back with that disk in the drive is cancelled.
@@ -141,12 +148,28 @@ class DifferentialTest : public ::testing::Test {
       return IDCANCEL;
     });
 
-    for (const SectionReport& section : report.sections) {
-      for (const LanguageRun& run : section.runs) {
+    // Wine's profile functions find a section that Windows never finds (its
+    // header behind a UTF-8 mark): the checker says what Windows does, which no
+    // run under Wine can show, and on Windows the call installs nothing.
+    const auto unread = [](const SectionReport& section) {
+      return std::any_of(section.runs.begin(), section.runs.end(), [](const LanguageRun& run) {
+        return std::any_of(run.keys.begin(), run.keys.end(),
+                           [](const KeyReport& key) { return key.fate == KeyFate::kSectionNotFound; });
+      });
+    };
+    // One installation a language: its sections in turn.
+    const std::size_t languageCount = report.sections.empty() ? 0 : report.sections.front().runs.size();
+    for (std::size_t l = 0; l < languageCount; ++l) {
+      for (std::size_t s = 0; s < report.sections.size(); ++s) {
+        const SectionReport& section = report.sections[s];
+        if (unread(section)) continue;
+        const LanguageRun& run = section.runs[l];
         SCOPED_TRACE("section " + section.name + ", language " + LanguageName(run));
         ScopedLanguage language(run.language.c_str());
-        InsertDisk(firstDiskCopy, mediumFolders.archives);
-        inDrive = labelOf(medium.firstDisk);
+        if (s == 0 || !request.sectionsInCallOrder) {
+          InsertDisk(firstDiskCopy, mediumFolders.archives);
+          inDrive = labelOf(medium.firstDisk);
+        }
         EXPECT_EQ(localiser_.Run(section.name, mediumFolders.script, mediumFolders.archives, folders), 0);
         ExpectSameRun(run, folders);
         for (const KeyReport& key : run.keys) {
@@ -160,6 +183,7 @@ class DifferentialTest : public ::testing::Test {
         }
       }
     }
+    return report;
   }
 
   void ExpectSameRun(const LanguageRun& run, const RunFolderSet& folders) {
@@ -209,7 +233,7 @@ class DifferentialTest : public ::testing::Test {
 
   LocaliserRun localiser_;
   int media_ = 0;
-  int fates_[6] = {};
+  int fates_[static_cast<int>(KeyFate::kSectionNotFound) + 1] = {};
   int sources_[3] = {};
   int promptsAnsweredOk_ = 0;
   std::map<int, int> refusals_;
@@ -321,7 +345,57 @@ TEST_F(DifferentialTest, GeneratedMediaAreInstalledAsTheCheckerSays) {
     const Medium medium = GenerateMedium(random, i);
     // Two languages a medium: one its archives hold and one they may not.
     Compare(medium, {i % 2 == 0 ? "deu" : "FRA", i % 3 == 0 ? "eng" : "ENU"});
+    // Over two disks, the second section called after the first finds its disk.
+    if (!medium.otherDisks.empty() && medium.script.find("[S1]") != std::string::npos)
+      Compare(medium, {i % 2 == 0 ? "deu" : "FRA"}, {"S1", "S0"});
     if (HasFailure()) break;
   }
   ExpectEveryOutcomeSeen();
+}
+
+// Each later section's label names the wrong disk: called alone from the first
+// disk, [Help] is lost and [Printer] and [Fonts] install without a prompt;
+// called in turn after [Extras] left disk 2 in the drive, [Help] installs,
+// [Printer]'s prompt for the disk already in the drive can only be cancelled
+// and [Fonts] installs after asking for disk 1 back.
+TEST_F(DifferentialTest, SectionsCalledInTurnFindTheDiskTheSectionBeforeLeft) {
+  const Medium medium = MediumFromScript("wrong labels after a disk change",
+                                         "; DRIVER.ZIP holds: ENG/PRINTER.DLL ENG/FONTS.DAT\r\n"
+                                         "; EXTRAS.ZIP on disk 2 holds: ENG/EXTRAS.DAT ENG/HELP.TXT\r\n"
+                                         "[Extras]\r\n"
+                                         "EXTRAS.DAT=EXTRAS.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"
+                                         "[Help]\r\n"
+                                         "HELP.TXT=EXTRAS.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
+                                         "[Printer]\r\n"
+                                         "PRINTER.DLL=DRIVER.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"
+                                         "[Fonts]\r\n"
+                                         "FONTS.DAT=DRIVER.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n");
+  const std::vector<std::string> calls = {"Extras", "Help", "Printer", "Fonts"};
+  const MediumReport alone = Compare(medium, {"eng", "DEU"});
+  const MediumReport inTurn = Compare(medium, {"eng", "DEU"}, calls);
+  ASSERT_EQ(alone.sections.size(), calls.size());
+  ASSERT_EQ(inTurn.sections.size(), calls.size());
+  const struct {
+    KeyFate alone;
+    std::size_t promptsAlone;
+    KeyFate inTurn;
+    std::size_t promptsInTurn;
+  } expected[] = {
+      {KeyFate::kInstalled, 1, KeyFate::kInstalled, 1},
+      {KeyFate::kDiskPrompt, 1, KeyFate::kInstalled, 0},
+      {KeyFate::kInstalled, 0, KeyFate::kDiskPrompt, 1},
+      {KeyFate::kInstalled, 0, KeyFate::kInstalled, 1},
+  };
+  for (std::size_t s = 0; s < calls.size(); ++s) {
+    EXPECT_EQ(inTurn.sections[s].name, calls[s]);
+    for (std::size_t l = 0; l < 2; ++l) {
+      SCOPED_TRACE(calls[s] + ", " + inTurn.sections[s].runs[l].language);
+      const KeyReport& keyAlone = alone.sections[s].runs[l].keys.at(0);
+      const KeyReport& keyInTurn = inTurn.sections[s].runs[l].keys.at(0);
+      EXPECT_EQ(keyAlone.fate, expected[s].alone);
+      EXPECT_EQ(keyAlone.prompts.size(), expected[s].promptsAlone);
+      EXPECT_EQ(keyInTurn.fate, expected[s].inTurn);
+      EXPECT_EQ(keyInTurn.prompts.size(), expected[s].promptsInTurn);
+    }
+  }
 }

@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "built_files.h"
 #include "checker_program.h"
 #include "files.h"
 #include "finding_words.h"
+#include "host_command.h"
 #include "medium_check.h"
 #include "report_text.h"
 #include "sample_media.h"
+#include "script_reads.h"
 #include "temp_folder.h"
 
 namespace {
@@ -130,6 +134,58 @@ TEST(CheckerCommandLineTest, ReportsEveryEntryAndExitsWithTheWorstGrade) {
   EXPECT_NE(json.out.find("\"exitStatus\": 1"), std::string::npos) << json.out;
 }
 
+// Where Windows will not put the file in place (a read-only file of its name,
+// a folder of its name), the key's line, the summary and the JSON say it is not
+// installed, as the finding does; an installation folder given with a trailing
+// dot is the folder the unzip library makes of it.
+TEST(CheckerCommandLineTest, TellsTheFilesWindowsWillNotPutInPlaceAsNotInstalled) {
+  TempFolder root;
+  const SampleMedium* sample = FindSampleMedium("a read-only file that would be replaced");
+  ASSERT_NE(sample, nullptr);
+  const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
+  LayMedium(sample->medium, folders);
+  for (const char* folder : {"DEST", "SYS", "WIN"}) CreateFolders(root.Join(folder));
+  CreateFolders(root.Join("DEST\\ACMEHLP.TXT"));
+  const std::string readOnly = root.Join("SYS\\ACMEUI.DLL");
+  WriteTextFile(readOnly, "the earlier file\r\n");
+  WriteTextFile(root.Join("WIN\\ACME.INI"), "the earlier file\r\n");
+  ASSERT_TRUE(SetFileAttributesA(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
+  const std::string media = "\"" + folders.script + "\" \"" + folders.archives + "\" --lang ENG --install \"" +
+                            root.Join("DEST.") + "\" --system \"" + root.Join("SYS") + "\" --windows \"" +
+                            root.Join("WIN") + "\"";
+
+  const CheckerOutput text = RunChecker(root, media);
+  const CheckerOutput json = RunChecker(root, media + " --json");
+  SetFileAttributesA(readOnly.c_str(), 0);  // a read-only file would outlive its temporary folder
+  EXPECT_EQ(text.exitStatus, 2u) << text.out << text.err;
+  EXPECT_NE(text.out.find("ACME.DLL     installed from language copy VENDOR.ZIP ENG\\ACME.DLL -> INSTALLDIR (" +
+                          root.Join("DEST") + ")\r\n"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("ACMEUI.DLL   not installed: Windows refuses to replace the read-only file " + readOnly +
+                          " (result 5)"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("ACMEHLP.TXT  not installed: a folder " + root.Join("DEST\\ACMEHLP.TXT") +
+                          " has the file's name, and no file can replace it (result 5)"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find(": error: [Printer] ACMEHLP.TXT (ENG): not installed: a folder " +
+                          root.Join("DEST\\ACMEHLP.TXT") + " has the file's name, and no file can replace it [MC503]"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("1 section, 1 language, 4 entries checked: 2 installed, 2 not; 2 errors, 1 warning"),
+            std::string::npos)
+      << text.out;
+  EXPECT_EQ(text.out.find("[MC302]"), std::string::npos) << text.out;
+
+  EXPECT_EQ(json.exitStatus, 2u) << json.err;
+  EXPECT_NE(json.out.find("\"outcome\": \"refused\""), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"refusal\": \"Windows refuses to replace the read-only file "), std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("\"code\": \"MC503\""), std::string::npos) << json.out;
+}
+
 // Each prompt for a disk given is answered OK with that disk's folder in the
 // drive; --cancel answers Cancel all the same.
 TEST(CheckerCommandLineTest, AnswersThePromptsOfTheDisksGivenAndCancelsOnRequest) {
@@ -175,6 +231,8 @@ TEST(CheckerCommandLineTest, NamesTheUnzipLibraryItsVersionAndWhetherItIsOurs) {
   } cases[] = {
       {"two disks, every disk given: clean", "\\DUNZIP32.DLL, version 1.0.0.0, ours\r\n", 1},
       {"an unzip library that is not ours", "\\DUNZIP32.DLL, no version, not ours\r\n", 1},
+      {"an unzip library of another maker, its version block in another language and code page",
+       "\\DUNZIP32.DLL, version 3.1.4.0, not ours\r\n", 1},
       {"no unzip library beside the script", "\\DUNZIP32.DLL: not bound\r\n", 2},
   };
   for (const auto& row : cases) {
@@ -259,4 +317,109 @@ TEST(CheckerCommandLineTest, SaysWhyItCouldNotRunAndExitsWithThree) {
     EXPECT_EQ(output.out, "");
     EXPECT_NE(output.err.find(row.message), std::string::npos) << output.err;
   }
+}
+
+// A script the profile functions would read nothing of is no clean medium:
+// the check can't run, and says why.
+TEST(CheckerCommandLineTest, SaysWhyItCannotReadTheScriptAndExitsWithThree) {
+  static const char kSection[] = "[Printer]\r\nREADME.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n";
+  const struct {
+    const char* name;
+    void (*lay)(const std::string& script, HANDLE* held);
+    const char* message;
+  } cases[] = {
+      /* 0 */
+      {"held open by another program that shares it with no reader",
+       [](const std::string& script, HANDLE* held) {
+         WriteTextFile(script, kSection);
+         *held = CreateFileA(script.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+         ASSERT_NE(*held, INVALID_HANDLE_VALUE);
+       },
+       "another program holds it open and lets no other program read it"},
+      /* 1 */
+      {"a folder", [](const std::string& script, HANDLE*) { CreateFolders(script); }, "it is a folder"},
+      /* 2 */
+      {"a pipe",
+       [](const std::string& script, HANDLE*) {
+         CreateFolders(script.substr(0, script.rfind('\\')));
+         const std::string unixPath = UnixPathOf(script);
+         ASSERT_NE(unixPath, "");
+         const HostCommandResult made = RunHostCommand({"/usr/bin/mkfifo", unixPath});
+         ASSERT_TRUE(made.finished && made.status == 0) << made.output;
+       },
+       "it is no file on a disk but a pipe or a device"},
+      /* 3 */
+      {"1.2 GB, a section at its start",
+       [](const std::string& script, HANDLE*) {
+         WriteTextFile(script, kSection);
+         // Sparse: the file system keeps only the first block.
+         HANDLE file = CreateFileA(script.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+         ASSERT_NE(file, INVALID_HANDLE_VALUE);
+         LARGE_INTEGER end;
+         end.QuadPart = 1200LL * 1024 * 1024;
+         EXPECT_TRUE(SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file));
+         CloseHandle(file);
+       },
+       "it holds 1258291200 bytes, more than the 67108864 the checker reads"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    TempFolder root;
+    CreateFolders(root.Join("ARC"));
+    const std::string script = root.Join("SRC\\MERAVINT.INI");
+    HANDLE held = INVALID_HANDLE_VALUE;
+    row.lay(script, &held);
+    const CheckerOutput output = RunChecker(root, "\"" + root.Join("SRC") + "\" \"" + root.Join("ARC") + "\"");
+    if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+    EXPECT_EQ(output.exitStatus, 3u) << output.out;
+    EXPECT_EQ(output.out, "");
+    EXPECT_NE(output.err.find("meravint-check: cannot read the script " + script + ": " + row.message),
+              std::string::npos)
+        << output.err;
+  }
+}
+
+// A section whose key names pass the 1 MiB the localiser reads of them: every
+// key past that, and no other, is named an error.
+TEST(CheckerFindingsTest, NamesTheKeysPastTheCeilingOfTheKeyList) {
+  TempFolder root;
+  const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
+  std::string script = "[Printer]\r\n";
+  std::vector<std::string> keys;
+  for (int i = 0; i < 5500; ++i) {
+    std::string key = "K" + std::to_string(10000 + i) + "_";
+    key += std::string(200 - key.size() - 4, 'x') + ".TXT";
+    keys.push_back(key);
+    // The archive is on no disk: the run ends at the first key's prompt.
+    script += key + "=MISSING.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n";
+  }
+  LayMedium({"5,500 keys of 200 characters", script, {}}, folders);
+  const std::string scriptPath = folders.script + "\\MERAVINT.INI";
+  ReadBuffer keyList;
+  const std::size_t length = ReadKeyList(keyList, "Printer", scriptPath.c_str());
+  // The names the localiser walks: whole, in the part of the list its read holds.
+  std::size_t keysRead = 0;
+  for (std::size_t at = 0; const char* key = KeyAt(keyList.text(), length, at); at += std::strlen(key) + 1) ++keysRead;
+  ASSERT_GT(keysRead, 5000u);
+  ASSERT_LT(keysRead, keys.size());
+  const std::vector<std::string> past(keys.begin() + static_cast<std::ptrdiff_t>(keysRead), keys.end());
+
+  CheckRequest request;
+  request.scriptFolder = folders.script;
+  request.archiveFolder = folders.archives;
+  MediumReport report;
+  std::string problem;
+  ASSERT_TRUE(CheckMedium(request, &report, &problem)) << problem;
+  std::vector<std::string> named;
+  for (const Finding& finding : report.findings) {
+    if (finding.code != FindingCode::kKeyPastReadCeiling) continue;
+    EXPECT_EQ(finding.grade, Grade::kError);
+    EXPECT_NE(FindingMessage(finding).find("lies past the first 1048576 bytes of the section's key names"),
+              std::string::npos);
+    EXPECT_EQ(finding.section, "Printer");
+    named.push_back(finding.key);
+  }
+  ASSERT_EQ(named.size(), past.size());
+  EXPECT_TRUE(named == past) << "first named " << named.front() << ", first past " << past.front();
+  EXPECT_EQ(ExitStatusOf(report), kExitErrors);
 }

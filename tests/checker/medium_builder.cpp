@@ -73,6 +73,9 @@ void PlaceLibrary(UnzipLibrary library, const std::string& scriptFolder) {
     case UnzipLibrary::kOfAnotherMaker:
       ASSERT_TRUE(CopyFileA(WinePathOf(DUNZIP_DOUBLE_DLL).c_str(), placed.c_str(), FALSE));
       return;
+    case UnzipLibrary::kNamingAnotherMaker:
+      ASSERT_TRUE(CopyFileA(WinePathOf(DUNZIP_OF_ANOTHER_MAKER_DLL).c_str(), placed.c_str(), FALSE));
+      return;
     case UnzipLibrary::kOurs:
       break;
   }

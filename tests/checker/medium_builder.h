@@ -30,9 +30,12 @@ struct MediumDisk {
 enum class UnzipLibrary {
   kOurs,
   kNone,
-  kTruncated,      // our DLL's first 1,000 bytes
-  kWithoutEntry,   // a DLL named DUNZIP32.DLL that has no "dunzip"
-  kOfAnotherMaker  // a DUNZIP32.DLL with "dunzip" and no version block of ours
+  kTruncated,       // our DLL's first 1,000 bytes
+  kWithoutEntry,    // a DLL named DUNZIP32.DLL that has no "dunzip"
+  kOfAnotherMaker,  // a DUNZIP32.DLL with "dunzip" and no version block
+  // A DUNZIP32.DLL with "dunzip" whose version block names another maker, in
+  // another language and code page than ours.
+  kNamingAnotherMaker
 };
 
 // How the script's text is saved: its bytes as written, or the text (read as

@@ -14,6 +14,7 @@
 #include "files.h"
 #include "medium_builder.h"
 #include "page_reader.h"
+#include "sample_media.h"
 #include "temp_folder.h"
 
 namespace {
@@ -166,4 +167,39 @@ TEST(CheckerReportCharactersTest, ReadsTheKeysCharactersInTheCodePageOfTheLocale
     EXPECT_EQ(RunCheckerInLocale(row.locale, paged).out, text.out);
     ExpectReports(row.expected, text, jsonOutput, ReadTextFile(root.Join("report.html")));
   }
+}
+
+// The names of a UTF-16 script that code page 1252 lacks: the JSON report and
+// the page show them as the script holds them, and the text report as the
+// localiser reads them; the member path is the one the localiser asks for.
+TEST(CheckerReportCharactersTest, ShowsTheNamesOfAUtf16ScriptAsItHoldsThem) {
+  ASSERT_EQ(GetACP(), 1252u) << "the tests' Wine prefix runs code page 1252";
+  const SampleMedium* sample = FindSampleMedium("a script saved as UTF-16 LE, a name the ANSI code page lacks");
+  ASSERT_NE(sample, nullptr);
+  TempFolder root;
+  const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
+  LayMedium(sample->medium, folders);
+  const std::string media = Quoted(folders.script) + " " + Quoted(folders.archives) + " --lang ENG";
+  const std::string document = Utf8Of(u"\u6587\u66F8.txt");
+
+  const CheckerOutput json = RunChecker(root, media + " --json");
+  EXPECT_EQ(json.err, "");
+  EXPECT_NE(json.out.find("{\"key\": \"" + document + "\", "), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"code\": \"MC107\", \"grade\": \"error\", \"section\": \"Printer\", \"key\": \"" +
+                          document + "\""),
+            std::string::npos)
+      << json.out;
+  EXPECT_EQ(json.out.find("\"member\": \"ENG\\\\" + document), std::string::npos) << json.out;
+
+  const CheckerOutput paged = RunChecker(root, media + " --html " + Quoted(root.Join("report.html")));
+  const std::string bytes = ReadTextFile(root.Join("report.html"));
+  const Page page = ReadPage(bytes);
+  ASSERT_EQ(page.problem, "");
+  const PageElement* row = page.ById("s0k0");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(page.Inside(*row).at(0)->text.rfind(document, 0), 0u) << page.Inside(*row).at(0)->text;
+  EXPECT_NE(bytes.find("<span class=\"name\">" + document + "</span>"), std::string::npos);
+
+  const CheckerOutput text = RunChecker(root, media);
+  EXPECT_NE(text.out.find("\n  ??.txt  "), std::string::npos) << text.out;
 }

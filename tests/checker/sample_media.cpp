@@ -100,6 +100,20 @@ const std::vector<SampleMedium>& SampleMedia() {
       {{"ten fields", Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1,more\r\n"), {kMain}},
        {{FindingCode::kTooManyFields, Grade::kWarning, 2, "README.TXT", "", "10 fields instead of nine"}},
        1},
+      // The profile functions keep the ';' and what follows in the value.
+      {{"a comment after the value",
+        Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1,; new monitor 2.1\r\n"),
+        {kMain}},
+       {{FindingCode::kSemicolonInValue, Grade::kWarning, 2, "README.TXT", "",
+         "the ';' of \"; new monitor 2.1\" is no comment"}},
+       1},
+      {{"a comment in the last field",
+        Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1 ; new monitor 2.1\r\n"),
+        {kMain}},
+       {{FindingCode::kSemicolonInValue, Grade::kWarning, 2, "README.TXT", "",
+         "\"; new monitor 2.1\" is no comment: the profile functions take only a line that begins with ';' for one, "
+         "so it is part of the field alternativeDiskLabel"}},
+       1},
       {{"no archive name", Lines("README.TXT=,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"), {kMain}},
        {{FindingCode::kNoArchiveName, Grade::kError, 2, "README.TXT", "", "archiveName is empty"}},
        2},
@@ -196,13 +210,11 @@ const std::vector<SampleMedium>& SampleMedia() {
         OverviewEntry(kDocumentUtf8, "DOCS.ZIP"),
         {{"DOCS.ZIP", {"ENG/" + kDocumentUtf8}, false, true}},
         ScriptSaving::kUtf16LittleEndian},
-       {{FindingCode::kKeyBeyondCodePage, Grade::kWarning, 2, "??.txt", "",
-         "the ANSI code page (1252) lacks characters of the key, which the localiser reads as \"??.txt\": asked for by "
-         "that name, the script gives no value"},
-        // What the localiser then makes of the empty value.
-        {FindingCode::kTooFewFields, Grade::kWarning, 2, "??.txt", "", "1 fields instead of nine"},
-        {FindingCode::kNoArchiveName, Grade::kError, 2, "??.txt", "", "archiveName is empty"},
-        {FindingCode::kKeywordUnknown, Grade::kWarning, 2, "??.txt", "", "destination keyword \"\" is none of"}},
+       // One cause, one finding: nothing of the empty value the key gets.
+       {{FindingCode::kKeyBeyondCodePage, Grade::kError, 2, "??.txt", "",
+         "the ANSI code page (1252) lacks characters of the key (U+6587 U+66F8), which the localiser reads as "
+         "\"??.txt\": asked for by that name, the script gives no value, so the entry is skipped and the file is not "
+         "installed"}},
        2},
       {{"a script saved as UTF-16 big-endian",
         Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
@@ -298,6 +310,17 @@ const std::vector<SampleMedium>& SampleMedia() {
          "\\DUNZIP32.DLL is not ours: it has no version block, which our DUNZIP32.DLL carries; the findings foresee "
          "our library's answers"}},
        1},
+      {{"an unzip library of another maker, its version block in another language and code page",
+        Lines(kReadmeEntry),
+        {kMain},
+        {},
+        {},
+        {},
+        UnzipLibrary::kNamingAnotherMaker},
+       {{FindingCode::kLibraryNotOurs, Grade::kWarning, 0, "", "",
+         "\\DUNZIP32.DLL is not ours: its version block names the maker \"Example Archive Tools Ltd\" and \"Zip "
+         "extraction library\", not ours; the findings foresee our library's answers"}},
+       1},
       {{"a member whose checksum is wrong",
         Lines(kReadmeEntry),
         {{"MAIN.ZIP", {"ENG/README.TXT"}, false, false, {"ENG/README.TXT"}}}},
@@ -357,6 +380,38 @@ const std::vector<SampleMedium>& SampleMedia() {
         {FindingCode::kNotFound, Grade::kError, 2, "README.TXT", "eng, DEU, " + kOther,
          "not installed: in no language folder"}},
        2},
+      {{"an alternative archive named with a wildcard",
+        Lines("README.TXT=MAIN.ZIP,*.ZIP,NULL,ENG,INSTALLDIR,1,Disk 1,2,Disk 2\r\n"),
+        {kMain}},
+       {{FindingCode::kWildcardInArchiveName, Grade::kError, 2, "README.TXT", "",
+         "alternativeArchiveName \"*.ZIP\" holds a wildcard: the localiser's existence test passes on any file it "
+         "matches"}},
+       // MAIN.ZIP matches, so every attempt asks for *.ZIP and then for the
+       // disk: the prompt is told by the entry's finding.
+       2},
+      {{"a language that falls back where the others have their own copy",
+        Lines("HELP.TXT=LANG.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
+        {{"LANG.ZIP", {"ENG/HELP.TXT", "DEU/HELP.TXT", "NLD/HLEP.TXT"}}}},
+       {{FindingCode::kLanguageFallsBack, Grade::kWarning, 2, "HELP.TXT", "NLD",
+         "LANG.ZIP has no NLD\\HELP.TXT where other languages have their own copy: the fall-back copy is installed; "
+         "near names in the language's folder: NLD\\HLEP.TXT"}},
+       1},
+      {{"a disk label with two disk numbers",
+        Lines("PRINTER.DLL=MAIN.ZIP,NULL,drv,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
+              "README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 1,2,Disk 1\r\n"),
+        {kMain}},
+       {{FindingCode::kLabelWithNumbers, Grade::kWarning, 3, "README.TXT", "",
+         "disk label \"Disk 1\" goes with disk number 2 here but with 1 in [Printer] PRINTER.DLL"}},
+       1},
+      {{"two disks, one given by a label no entry writes",
+        kTwoDiskScript,
+        {kDisk1},
+        {},
+        "Disk 1",
+        {{"Disk 2", {kDisk2}}, {"Disk two", {kDisk2}}}},
+       {{FindingCode::kDiskNotNamed, Grade::kWarning, 0, "", "",
+         "the disk \"Disk two\" given with --disk is named by no entry checked"}},
+       1},
   };
   return media;
 }

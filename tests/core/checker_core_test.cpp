@@ -11,10 +11,13 @@
 
 #include "checker_text_stand_ins.h"
 #include "command_line.h"
+#include "control_characters.h"
 #include "finding_words.h"
 #include "member_name_misses.h"
+#include "names_as_held.h"
 #include "report_html.h"
 #include "report_json.h"
+#include "report_text.h"
 #include "script_encoding.h"
 #include "utf16_text.h"
 #include "zip_builder.h"
@@ -172,8 +175,9 @@ TEST(CheckerScriptEncodingTest, FindsWhatWindowsMakesOfTheBytes) {
       {"UTF-16 LE key beyond the code page",
        Utf16LittleEndian(u"[Printer]\r\n\u6587\u66F8.txt=A.ZIP\r\nREADME.TXT=A.ZIP\r\n"),
        {{FindingCode::kKeyBeyondCodePage, "Printer", "??.txt", 2,
-         "the ANSI code page (1252) lacks characters of the key, which the localiser reads as \"??.txt\": asked for "
-         "by that name, the script gives no value"}}},
+         "the ANSI code page (1252) lacks characters of the key (U+6587 U+66F8), which the localiser reads as "
+         "\"??.txt\": asked for by that name, the script gives no value, so the entry is skipped and the file is not "
+         "installed"}}},
       /* 10 */
       {"UTF-16 LE value and section beyond the code page",
        Utf16LittleEndian(u"[\u0141\u00F3d\u017A]\r\nA.TXT=A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,\u0141\u00F3d\u017A\r\n"),
@@ -181,7 +185,7 @@ TEST(CheckerScriptEncodingTest, FindsWhatWindowsMakesOfTheBytes) {
          "?\xF3"
          "d?",
          "", 1,
-         "of the section name, which the localiser reads as \"?\xF3"
+         "of the section name (U+0141 U+017A), which the localiser reads as \"?\xF3"
          "d?\""},
         {FindingCode::kValueBeyondCodePage,
          "?\xF3"
@@ -298,6 +302,64 @@ TEST(CheckerCommandLineTest, AsksForTheUsageWhereverHelpStands) {
   }
 }
 
+// --call names the sections in the installer's order, so the disk carries
+// between them; --section checks each alone, and the two don't mix.
+TEST(CheckerCommandLineTest, TakesTheSectionsInCallOrderOrEachAlone) {
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool parsed;
+    std::vector<std::string> sections;
+    bool inCallOrder;
+    const char* problem;
+  } cases[] = {
+      {"no section named", {"SRC", "ARC"}, true, {}, false, ""},
+      {"sections alone",
+       {"SRC", "ARC", "--section", "Help", "--section", "Printer"},
+       true,
+       {"Help", "Printer"},
+       false,
+       ""},
+      {"calls in their order",
+       {"--call", "Printer", "SRC", "--call", "Help", "ARC", "--call", "Fonts"},
+       true,
+       {"Printer", "Help", "Fonts"},
+       true,
+       ""},
+      {"a call after a section",
+       {"SRC", "ARC", "--section", "Help", "--call", "Printer"},
+       false,
+       {},
+       false,
+       "exclude each other"},
+      {"a section after a call",
+       {"SRC", "ARC", "--call", "Help", "--section", "Printer"},
+       false,
+       {},
+       false,
+       "exclude each other"},
+      {"a section called twice",
+       {"SRC", "ARC", "--call", "Help", "--call", "HELP"},
+       false,
+       {},
+       false,
+       "--call HELP: the section is named twice"},
+      {"a call without its name", {"SRC", "ARC", "--call"}, false, {}, false, "--call needs a value"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    CheckRequest request;
+    std::string problem;
+    EXPECT_EQ(ParseCommandLine(row.arguments, &request, &problem), row.parsed) << problem;
+    EXPECT_NE(problem.find(row.problem), std::string::npos) << problem;
+    if (!row.parsed) continue;
+    EXPECT_EQ(request.sections, row.sections);
+    EXPECT_EQ(request.sectionsInCallOrder, row.inCallOrder);
+    EXPECT_EQ(request.scriptFolder, "SRC");
+    EXPECT_EQ(request.archiveFolder, "ARC");
+  }
+}
+
 // The JSON report takes its texts in UTF-8 and writes them so: only what JSON
 // needs escaped and the control characters are escaped.
 TEST(CheckerJsonTest, WritesUtf8TextsAsTheyAreEscapingQuotesBackslashesAndControls) {
@@ -375,4 +437,104 @@ TEST(CheckerReportTextsTest, RewritesEveryTextTheJsonReportAndThePageShow) {
   EXPECT_NE(json.find("\"written\": \"SAME\xC3\xBC\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"languages\": [\"LANG\xC3\xBC\"]"), std::string::npos) << json;
   EXPECT_NE(html.find("KEY\xC3\xBC"), std::string::npos);
+}
+
+// The text report goes to a terminal: a control character of the medium's
+// texts is shown as \xHH, and every other byte, those of the ANSI code pages'
+// double-byte characters too, as it is.
+TEST(CheckerTextReportTest, ShowsTheMediumsControlCharactersEscaped) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::string shown;
+  } cases[] = {
+      /* 0 */ {"an escape sequence that clears the screen", "Disk\x1b[2J 1", "Disk\\x1b[2J 1"},
+      /* 1 */ {"bell, tab and backspace", "a\x07\tb\x08", "a\\x07\\x09b\\x08"},
+      /* 2 */ {"DEL", "x\x7Fy", "x\\x7fy"},
+      /* 3 */
+      {"code page 1252 beyond ASCII",
+       "\xDC"
+       "bersicht \x80",
+       "\xDC"
+       "bersicht \x80"},
+      /* 4 */ {"code page 932: lead and trail bytes", "\x83\x5C\x95\x5C", "\x83\x5C\x95\x5C"},
+      /* 5 */ {"a NUL", std::string("a\0b", 3), "a\\x00b"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ControlCharactersEscaped(row.text), row.shown);
+  }
+
+  // Through the text report: a label in a prompt and a finding, a key.
+  MediumReport report;
+  KeyReport key;
+  key.key = "A\x1b]0;owned\x07.TXT";
+  key.fate = KeyFate::kDiskPrompt;
+  key.archivePath = "C:\\ARC\\DISK2.ZIP";
+  key.prompts.push_back({"Disk\x1b[2J", "Please insert Disk\x1b[2J in source drive", "caption", ""});
+  report.sections.push_back({"Printer", {{"eng", {key}}}});
+  report.findings.push_back(MakeFinding(
+      FindingCode::kDiskNeeded, "Printer", key.key,
+      {TextFact(FactKey::kArchive, "DISK2.ZIP"),
+       TextFact(FactKey::kPrompt, "Please insert Disk\x1b[2J in source drive"), NumberFact(FactKey::kLaterKeys, 0)},
+      {"eng"}));
+  const std::string text = FormatReportText(report);
+  for (const char c : text) {
+    EXPECT_FALSE((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7F)
+        << "a raw control character " << static_cast<int>(c) << " in\n"
+        << text;
+  }
+  EXPECT_NE(text.find("A\\x1b]0;owned\\x07.TXT"), std::string::npos) << text;
+  EXPECT_NE(text.find("the user is asked \"Please insert Disk\\x1b[2J in source drive\""), std::string::npos) << text;
+  EXPECT_NE(text.find("prompt \"Please insert Disk\\x1b[2J in source drive\"; Cancel ends the run here"),
+            std::string::npos)
+      << text;
+}
+
+// A UTF-16 script's names that code page 1252 lacks show in the reports in
+// Unicode as the script holds them; names the code page holds, texts other
+// than names, and a name read alike from two the script holds stay as read.
+TEST(CheckerNamesAsHeldTest, ShowsTheNamesOfAUtf16ScriptAsItHoldsThem) {
+  const std::u16string script =
+      u"[\u6587\u66F8]\r\n"
+      u"\u6587\u66F8.txt=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
+      u"caf\u00E9.txt=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
+      u"\u0391.txt=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
+      u"\u0392.txt=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n";
+  const std::string documentUtf8 = "\xE6\x96\x87\xE6\x9B\xB8";
+  const struct {
+    const char* name;
+    std::string read;  // as the localiser reads it, in UTF-8
+    std::string shown;
+  } cases[] = {
+      /* 0 */ {"a key the code page lacks", "??.txt", documentUtf8 + ".txt"},
+      /* 1 */ {"a key the code page holds", "caf\xC3\xA9.txt", "caf\xC3\xA9.txt"},
+      /* 2 */ {"two keys read alike", "?.txt", "?.txt"},
+      /* 3 */ {"a name the script lacks", "README.TXT", "README.TXT"},
+  };
+  const NamesAsHeld held(Utf16LittleEndian(script), Latin1Conversions(), Utf8OfLatin1);
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    MediumReport report;
+    KeyReport key;
+    key.key = row.read;
+    key.memberPath = "ENG\\" + row.read;
+    report.sections.push_back({"??", {{"eng", {key}}}, {row.read}});
+    report.findings.push_back(
+        MakeFinding(FindingCode::kKeyBeyondCodePage, "??", row.read, {TextFact(FactKey::kKeyRead, row.read)}));
+    held.Show(&report);
+    EXPECT_EQ(report.sections[0].name, documentUtf8);
+    EXPECT_EQ(report.sections[0].keys[0], row.shown);
+    EXPECT_EQ(report.sections[0].runs[0].keys[0].key, row.shown);
+    EXPECT_EQ(report.findings[0].section, documentUtf8);
+    EXPECT_EQ(report.findings[0].key, row.shown);
+    // What the localiser builds and reads stays as it does.
+    EXPECT_EQ(report.sections[0].runs[0].keys[0].memberPath, "ENG\\" + row.read);
+    EXPECT_EQ(FactText(report.findings[0], FactKey::kKeyRead), row.read);
+  }
+  // A script in the ANSI code page holds its names as read.
+  MediumReport report;
+  report.sections.push_back({"??", {}});
+  NamesAsHeld("[\xE6\x96\x87]\r\n", Latin1Conversions(), Utf8OfLatin1).Show(&report);
+  EXPECT_EQ(report.sections[0].name, "??");
 }

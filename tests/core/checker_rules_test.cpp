@@ -11,13 +11,17 @@
 #include <vector>
 
 #include "checker_text_stand_ins.h"
+#include "disk_findings.h"
+#include "entry_findings.h"
 #include "finding_words.h"
 #include "library_findings.h"
 #include "medium_findings.h"
 #include "member_name_misses.h"
+#include "near_names.h"
 #include "replaced_files.h"
 #include "report_json.h"
 #include "report_text.h"
+#include "report_words.h"
 #include "result_words.h"
 #include "script_lines.h"
 #include "section_findings.h"
@@ -206,6 +210,8 @@ TEST(CheckerRunFindingsTest, TellsEachFateThatLosesAFile) {
   prompt.prompts.push_back({"Disk 2", "Please insert Disk 2 in source drive", "caption", ""});
   KeyReport wrongDisk = prompt;
   wrongDisk.diskWithoutArchive = "Z:\\D2";
+  KeyReport wildcard = prompt;
+  wildcard.archivePath = "Z:\\ARC\\*.ZIP";
   KeyReport passedOver = Key("A.TXT", KeyFate::kInstalled);
   passedOver.passedOver = {"MAIN.ZIP", "eng\\A.TXT"};
   const KeyReport unreached = Key("B.TXT", KeyFate::kNotReached);
@@ -242,6 +248,7 @@ TEST(CheckerRunFindingsTest, TellsEachFateThatLosesAFile) {
        {passedOver},
        {"MC303"},
        "serves the attempt in place of MAIN.ZIP eng\\A.TXT, which is never installed"},
+      /* 8 */ {"the prompt of an archive named with a wildcard: told by the entry", {wildcard, unreached}, {}, ""},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
@@ -331,7 +338,8 @@ TEST(CheckerMemberNameMissesTest, NamesTheMemberTheEntryMeant) {
     KeyReport key = Key("HELP.TXT", KeyFate::kNotFound);
     key.attempts = {Missed(row.memberPath, kMemberNotInArchive), Missed("X\\HELP.TXT", kExtracted)};
     const SectionReport section{"Printer", {{"eng", {key}}, {"FRA", {key}, true}}};
-    const std::vector<ArchiveListing> archives{{"Z:\\ARC\\MAIN.ZIP", {row.stored}}, {"Z:\\ARC\\OTHER.ZIP", {}}};
+    std::vector<ArchiveListing> archives{{"Z:\\ARC\\MAIN.ZIP", {row.stored}}, {"Z:\\ARC\\OTHER.ZIP", {}}};
+    for (ArchiveListing& listing : archives) IndexListing(&listing, kLatin1);
     std::vector<Finding> findings;
     FindMemberNameMisses(section, archives, kLatin1, &findings);
     EXPECT_EQ(IdsOf(findings), row.ids) << Described(findings);
@@ -344,46 +352,82 @@ TEST(CheckerMemberNameMissesTest, NamesTheMemberTheEntryMeant) {
   }
 }
 
-TEST(CheckerReplacedFilesTest, TellsTheFilesAnInstallationReplaces) {
+TEST(CheckerReplacedFilesTest, TellsTheFilesAnInstallationReplacesAndTheTargetsThatRefuseOnce) {
   const struct {
     const char* name;
     std::string keyword;
     std::string folder;
+    KeyFate fate;
     TargetFile target;
     std::vector<std::string> ids;
     std::string message;
+    std::string outcome;  // the key's line in the report
   } cases[] = {
-      /* 0 */ {"nothing there", "INSTALLDIR", "C:\\DEST", TargetFile::kAbsent, {}, ""},
+      /* 0 */
+      {"nothing there", "INSTALLDIR", "C:\\DEST", KeyFate::kInstalled, TargetFile::kAbsent, {}, "", "installed from "},
       /* 1 */
-      {"a file", "INSTALLDIR", "C:\\DEST", TargetFile::kFile, {"MC501"}, "replaces the existing file C:\\DEST\\A.TXT"},
+      {"a file",
+       "INSTALLDIR",
+       "C:\\DEST",
+       KeyFate::kInstalled,
+       TargetFile::kFile,
+       {"MC501"},
+       "replaces the existing file C:\\DEST\\A.TXT",
+       "installed from "},
       /* 2 */
       {"in the System folder",
        "SYSTEMDIR",
        "C:\\WINDOWS\\SYSTEM\\",
+       KeyFate::kInstalled,
        TargetFile::kFile,
        {"MC501"},
-       "replaces the existing file C:\\WINDOWS\\SYSTEM\\A.TXT in the System folder, where Windows"},
+       "replaces the existing file C:\\WINDOWS\\SYSTEM\\A.TXT in the System folder, where Windows",
+       "installed from "},
       /* 3 */
       {"a read-only file in a driver folder",
        "NT40DRIVERSDIR",
        "C:\\S\\spool\\drivers\\w32x86",
+       KeyFate::kRefused,
        TargetFile::kReadOnlyFile,
        {"MC502"},
-       "A.TXT in a printer-driver folder of the System folder; it is read-only, and Windows refuses"},
-      /* 4 */ {"a folder left open", "INSTALLDIR", "", TargetFile::kFile, {}, ""},
+       "A.TXT in a printer-driver folder of the System folder; it is read-only, and Windows refuses",
+       "not installed: Windows refuses to replace the read-only file C:\\S\\spool\\drivers\\w32x86\\A.TXT "
+       "(result 5)"},
+      /* 4 */
+      {"a folder in the way",
+       "INSTALLDIR",
+       "C:\\DEST",
+       KeyFate::kRefused,
+       TargetFile::kFolder,
+       {"MC503"},
+       "not installed: a folder C:\\DEST\\A.TXT has the file's name, and no file can replace it",
+       "not installed: a folder C:\\DEST\\A.TXT has the file's name"},
+      /* 5 */
+      {"a folder left open", "INSTALLDIR", "", KeyFate::kInstalled, TargetFile::kFile, {}, "", "installed from "},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
-    KeyReport key = Key("A.TXT", KeyFate::kInstalled);
+    KeyReport key = Key("A.TXT", row.fate);
     key.keyword = row.keyword;
     key.destinationFolder = row.folder;
     key.target = row.target;
+    key.memberPath = "ENG\\A.TXT";
+    key.result = row.fate == KeyFate::kRefused ? kWriteFailed : kExtracted;
+    const SectionReport section{"Printer", {{"eng", {key, Key("B.TXT", KeyFate::kNotFound)}}}};
     std::vector<Finding> findings;
-    FindReplacedFiles({"Printer", {{"eng", {key, Key("B.TXT", KeyFate::kNotFound)}}}}, &findings);
+    FindReplacedFiles(section, &findings);
     EXPECT_EQ(IdsOf(findings), row.ids) << Described(findings);
     if (!findings.empty()) {
       EXPECT_NE(FindingMessage(findings[0]).find(row.message), std::string::npos) << Described(findings);
     }
+    // One cause, one finding: the refusal is not told again as the library's answer.
+    std::vector<Finding> runFindings;
+    FindRunProblems(section, &runFindings);
+    EXPECT_EQ(IdsOf(runFindings), std::vector<std::string>{"MC301"}) << Described(runFindings);
+    // The table says what the finding says.
+    MediumReport report;
+    const std::string outcome = OutcomeText(report, key, "");
+    EXPECT_EQ(outcome.find(row.outcome), 0u) << outcome;
   }
 }
 
@@ -545,6 +589,179 @@ TEST(CheckerMediumFindingsTest, MakesEveryFindingOfTheModelAndPlacesItOnItsLine)
   EXPECT_EQ(IdsOf(report.findings), std::vector<std::string>{"MC601"});
 }
 
+// A section Windows never finds, which Wine's profile functions read all the
+// same: every key of it not installed in the table, the encoding's finding the
+// one finding of that cause.
+TEST(CheckerMediumFindingsTest, TellsTheKeysOfASectionWindowsNeverFindsAsNotInstalled) {
+  const std::string lines =
+      "[Printer]\r\nA.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,2,D2,1,D\r\n[Help]\r\nB.TXT=MAIN.ZIP,NULL,NULL,ENG,"
+      "INSTALLDIR,1,D,1,D\r\n";
+  std::string bigEndian = "\xFE\xFF";
+  for (const char c : lines) bigEndian += std::string(1, '\0') + c;
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> ids;
+    std::vector<KeyFate> fates;  // of A.TXT in [Printer], B.TXT in [Help]
+    std::string outcome;         // of A.TXT
+  } cases[] = {
+      {"a UTF-8 mark before the first header",
+       "\xEF\xBB\xBF" + lines,
+       {"MC103"},
+       {KeyFate::kSectionNotFound, KeyFate::kInstalled},
+       "not installed: Windows never finds the section, whose header on line 1 follows a UTF-8 byte-order mark"},
+      {"UTF-16 big-endian",
+       bigEndian,
+       {"MC102"},
+       {KeyFate::kSectionNotFound, KeyFate::kSectionNotFound},
+       "not installed: Windows finds no section in a script saved as UTF-16 big-endian"},
+      {"no mark", lines, {"MC401"}, {KeyFate::kDiskPrompt, KeyFate::kInstalled}, "not installed: MAIN.ZIP"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    MediumReport report;
+    report.unzipLibrary.binding = LibraryBinding::kBound;
+    report.unzipLibrary.ours = true;
+    report.scriptBytes = row.bytes;
+    report.archiveFolder = "Z:\\ARC";
+    // As Wine reads the script: [Printer]'s key asks for a disk not given.
+    KeyReport a = Key("A.TXT", KeyFate::kDiskPrompt);
+    a.archivePath = "Z:\\ARC\\MAIN.ZIP";
+    a.prompts = {{"D2", "Please insert D2", "", ""}};
+    a.attempts = {Missed("eng\\A.TXT", kMemberNotInArchive)};
+    report.sections = {
+        {"Printer", {{"eng", {a}}}, {"A.TXT"}, {{"A.TXT", "MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,2,D2,1,D", true}}},
+        {"Help",
+         {{"eng", {Key("B.TXT", KeyFate::kInstalled)}}},
+         {"B.TXT"},
+         {{"B.TXT", "MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D", true}}}};
+    FindMediumProblems(&report, kLatin1);
+    EXPECT_EQ(IdsOf(report.findings), row.ids) << Described(report.findings);
+    EXPECT_EQ(report.sections[0].runs[0].keys[0].fate, row.fates[0]);
+    EXPECT_EQ(report.sections[1].runs[0].keys[0].fate, row.fates[1]);
+    const std::string outcome = OutcomeText(report, report.sections[0].runs[0].keys[0], "");
+    EXPECT_EQ(outcome.find(row.outcome), 0u) << outcome;
+    EXPECT_NE(
+        SummaryLine(report).find(row.fates[1] == KeyFate::kInstalled ? "1 installed, 1 not" : "0 installed, 2 not"),
+        std::string::npos)
+        << SummaryLine(report);
+  }
+}
+
+// One cause, one finding: what follows from a name the code page changes goes
+// into that name's finding.
+TEST(CheckerMediumFindingsTest, FoldsTheConsequencesOfANameTheCodePageChanges) {
+  std::vector<Finding> findings{
+      MakeFinding(FindingCode::kTooFewFields, "Printer", "??.txt", {NumberFact(FactKey::kCount, 1)}),
+      MakeFinding(FindingCode::kKeyBeyondCodePage, "Printer", "??.TXT", {TextFact(FactKey::kKeyRead, "??.TXT")}),
+      MakeFinding(FindingCode::kNoArchiveName, "printer", "??.txt"),
+      MakeFinding(FindingCode::kValueBeyondCodePage, "Printer", "??.txt"),
+      MakeFinding(FindingCode::kTooFewFields, "Printer", "A.TXT", {NumberFact(FactKey::kCount, 1)}),
+      MakeFinding(FindingCode::kSectionMissing,
+                  "?\xF3"
+                  "d?",
+                  ""),
+      MakeFinding(FindingCode::kSectionBeyondCodePage,
+                  "?\xF3"
+                  "d?",
+                  ""),
+      MakeFinding(FindingCode::kSavedAsUtf8,
+                  "?\xF3"
+                  "d?",
+                  ""),
+      MakeFinding(FindingCode::kSectionMissing, "Help", ""),
+  };
+  FoldConsequences(&findings);
+  EXPECT_EQ(IdsOf(findings), (std::vector<std::string>{"MC107", "MC201", "MC106", "MC105", "MC101"}))
+      << Described(findings);
+  EXPECT_EQ(findings[1].key, "A.TXT");
+  EXPECT_EQ(findings[4].section, "Help");
+}
+
+// A ';' in a value is no comment: one finding names it as the cause, and the
+// fields it runs into are not told again by their symptoms.
+TEST(CheckerEntryFindingsTest, TellsASemicolonInAValueAsTheCause) {
+  const struct {
+    const char* name;
+    std::string value;
+    std::vector<std::string> ids;
+    std::string message;
+  } cases[] = {
+      {"none", "A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1", {}, ""},
+      {"after a last comma",
+       "A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1,; new monitor 2.1",
+       {"MC216"},
+       "the ';' of \"; new monitor 2.1\" is no comment: the profile functions take only a line that begins with ';' "
+       "for one, so it is part of a field after the ninth, which is ignored"},
+      {"in the last field",
+       "A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1 ; new monitor 2.1",
+       {"MC216"},
+       "so it is part of the field alternativeDiskLabel"},
+      {"after a comma and a blank, in a number",
+       "A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1, ; 1,Disk 1",
+       {"MC216"},
+       "so it is part of the field alternativeDiskNumber"},
+      {"with commas after it", "A.ZIP,NULL,NULL,ENG ; a, b, c,INSTALLDIR,1,Disk 1,1,Disk 1", {"MC216", "MC207"}, ""},
+      {"more fields before it",
+       "A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1,X,; note",
+       {"MC216", "MC202"},
+       "part of a field after the ninth"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::vector<Finding> findings;
+    FindEntryProblems("Printer", "A.TXT", row.value, &findings);
+    EXPECT_EQ(IdsOf(findings), row.ids) << Described(findings);
+    if (!findings.empty()) {
+      EXPECT_NE(FindingMessage(findings[0]).find(row.message), std::string::npos) << Described(findings);
+    }
+  }
+}
+
+// A key Windows takes for a device, in code page 1252 (the superscripts are
+// one byte each there), is told as the cause of the library's refusal.
+TEST(CheckerDeviceNamesTest, TellsEveryDeviceNameTheLibraryRefusesAsNotInstalled) {
+  const struct {
+    const char* name;
+    std::string key;
+    bool device;
+  } cases[] = {
+      {"COM1", "COM1", true},
+      {"COM superscript one", "COM\xB9", true},
+      {"COM superscript two", "COM\xB2", true},
+      {"COM superscript three", "COM\xB3", true},
+      {"LPT superscript one", "LPT\xB9", true},
+      {"LPT superscript two", "LPT\xB2", true},
+      {"LPT superscript three", "lpt\xB3", true},
+      {"COM superscript one with an extension", "COM\xB9.TXT", true},
+      {"CON with an extension", "con.txt", true},
+      {"COM0", "COM0.TXT", false},
+      {"COM10", "COM10", false},
+      {"LPT with a superscript after a letter", "LPTX\xB9", false},
+      {"a plain name", "README.TXT", false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    MediumReport report;
+    report.unzipLibrary.binding = LibraryBinding::kBound;
+    report.unzipLibrary.ours = true;
+    KeyReport key = Key(row.key, KeyFate::kRefused);
+    key.result = kInvalidCommand;
+    report.scriptBytes = "[Printer]\r\n" + row.key + "=MAIN.ZIP\r\n";
+    report.sections = {{"Printer", {{"eng", {key}}, {"FRA", {key}, true}}, {row.key}}};
+    FindMediumProblems(&report, kLatin1);
+    // One finding for both languages: the device, or else the library's answer.
+    ASSERT_EQ(report.findings.size(), 1u) << Described(report.findings);
+    EXPECT_EQ(IdOf(report.findings[0]), row.device ? "MC217" : "MC302") << Described(report.findings);
+    EXPECT_EQ(report.findings[0].languages, (std::vector<std::string>{"eng", "FRA"}));
+    if (row.device) {
+      EXPECT_EQ(FindingMessage(report.findings[0]),
+                "not installed: Windows takes \"" + row.key +
+                    "\" for a device, whatever extension follows, and the unzip library refuses it");
+    }
+  }
+}
+
 TEST(CheckerFindingLineTest, BeginsWithTheScriptAndLineAsCompilersWrite) {
   Finding inKey =
       MakeFinding(FindingCode::kNotFound, "Printer", "B.TXT", {NumberFact(FactKey::kCount, 3)}, {"eng", "FRA"});
@@ -589,4 +806,285 @@ TEST(CheckerFindingLineTest, BeginsWithTheScriptAndLineAsCompilersWrite) {
                 "\"line\": null, \"facts\": {\"path\": \"S\\\\DUNZIP32.DLL\"}"),
       std::string::npos)
       << json;
+}
+
+TEST(CheckerNearNamesTest, ChoosesTheNamesATypoMakes) {
+  const struct {
+    const char* name;
+    std::string wanted;
+    std::vector<std::string> candidates;
+    std::vector<std::string> near;
+  } cases[] = {
+      /* 0 */ {"two letters swapped count as one", "Hlep", {"Help", "Printer", "Fonts"}, {"Help"}},
+      /* 1 */ {"letter case is no difference", "HELP", {"help", "Halp"}, {"Halp"}},
+      /* 2 */
+      {"two letters away, nearest first", "README.TXT", {"READ.TXT", "READMEE.TXT"}, {"READMEE.TXT", "READ.TXT"}},
+      /* 3 */ {"a short name allows one letter", "ABC", {"AXC", "XYC"}, {"AXC"}},
+      /* 4 */
+      {"the same file in another folder",
+       "DEU\\SUB\\HELP.TXT",
+       {"DEU/HELP.TXT", "DEU\\OTHER\\X.TXT"},
+       {"DEU/HELP.TXT"}},
+      /* 5 */ {"nothing near", "Printer", {"Fonts", "Help"}, {}},
+      /* 6 */ {"at most the bound", "AAAA", {"AAAB", "AABA", "ABAA", "BAAA"}, {"AAAB", "AABA", "ABAA"}},
+      /* 7 */ {"a name written twice, once", "Hlep", {"Help", "Help"}, {"Help"}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(NearNames(row.wanted, row.candidates, 3), row.near);
+  }
+  EXPECT_EQ(EditDistance("kitten", "sitting"), 3u);
+  EXPECT_EQ(EditDistance("", "abc"), 3u);
+  EXPECT_EQ(EditDistance("ab", "ba"), 1u);
+  EXPECT_EQ(NameList({"A", "B"}), "A, B");
+}
+
+TEST(CheckerEntryFindingsTest, TellsWildcardsInTheArchiveNames) {
+  const struct {
+    const char* name;
+    std::string value;
+    std::vector<std::string> ids;
+    std::string message;
+  } cases[] = {
+      /* 0 */ {"plain names", "MAIN.ZIP,ALT.ZIP,NULL,ENG,INSTALLDIR,1,D,2,E", {}, ""},
+      /* 1 */
+      {"a star in the alternative archive",
+       "MAIN.ZIP,*.ZIP,NULL,ENG,INSTALLDIR,1,D,2,E",
+       {"MC215"},
+       "alternativeArchiveName \"*.ZIP\" holds a wildcard: the localiser's existence test passes on any file it "
+       "matches"},
+      /* 2 */
+      {"a question mark in the main archive",
+       "MAIN?.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D",
+       {"MC215"},
+       "archiveName \"MAIN?.ZIP\" holds a wildcard"},
+      /* 3 */
+      {"both", "M*.ZIP,A?.ZIP,NULL,ENG,INSTALLDIR,1,D,2,E", {"MC215", "MC215"}, "alternativeArchiveName \"A?.ZIP\""},
+      /* 4 */ {"a wildcard in another field is no archive name", "MAIN.ZIP,NULL,S*B,ENG,INSTALLDIR,1,D*,1,D*", {}, ""},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::vector<Finding> findings;
+    FindEntryProblems("Printer", "A.TXT", row.value, &findings);
+    EXPECT_EQ(IdsOf(findings), row.ids) << Described(findings);
+    if (findings.empty()) continue;
+    EXPECT_EQ(findings.back().grade, Grade::kError);
+    EXPECT_NE(FindingMessage(findings.back()).find(row.message), std::string::npos) << Described(findings);
+  }
+}
+
+TEST(CheckerLanguageFallbacksTest, TellsALanguageThatFallsBackWhereOthersHaveTheirOwnCopy) {
+  KeyReport own = Key("HELP.TXT", KeyFate::kInstalled);
+  own.attempts = {Missed("ENG\\HELP.TXT", kExtracted)};
+  const auto fallback = [](const std::string& language) {
+    KeyReport key = Key("HELP.TXT", KeyFate::kInstalled);
+    key.source = FileSource::kFallbackFolder;
+    key.memberPath = "ANY\\HELP.TXT";
+    key.attempts = {Missed(language + "\\HELP.TXT", kMemberNotInArchive), Missed("ANY\\HELP.TXT", kExtracted)};
+    return key;
+  };
+  KeyReport everyFallback = fallback("ENG");
+  // The language whose folder is the fall-back folder: its copy is the fall-back copy.
+  KeyReport fallbackLanguage = Key("HELP.TXT", KeyFate::kInstalled);
+  fallbackLanguage.memberPath = "any\\HELP.TXT";
+  fallbackLanguage.attempts = {Missed("any\\HELP.TXT", kExtracted)};
+  const std::vector<ArchiveListing> archives{{"Z:\\ARC\\MAIN.ZIP",
+                                              {{0, "ENG/HELP.TXT", ""},
+                                               {0, "DEU/", ""},
+                                               {0, "DEU/HLEP.TXT", ""},
+                                               {0, "DEU/README.TXT", ""},
+                                               {0, "NLD/README.TXT", ""},
+                                               {0, "ANY/HELP.TXT", ""}}}};
+  const struct {
+    const char* name;
+    std::vector<LanguageRun> runs;
+    std::vector<std::string> languages;  // of the findings, in order
+    std::string message;                 // a part of the first finding's
+  } cases[] = {
+      /* 0 */
+      {"a misnamed copy, its near name told",
+       {{"ENG", {own}}, {"DEU", {fallback("DEU")}}},
+       {"DEU"},
+       "MAIN.ZIP has no DEU\\HELP.TXT where other languages have their own copy: the fall-back copy is installed; "
+       "near names in the language's folder: DEU\\HLEP.TXT"},
+      /* 1 */
+      {"a forgotten copy, nothing near",
+       {{"ENG", {own}}, {"NLD", {fallback("NLD")}}},
+       {"NLD"},
+       "MAIN.ZIP has no NLD\\HELP.TXT where other languages have their own copy: the fall-back copy is installed"},
+      /* 2 */
+      {"the stand-in and a language without a folder always fall back",
+       {{"ENG", {own}}, {"FRA", {fallback("FRA")}, true}, {"ITA", {fallback("ITA")}}},
+       {},
+       ""},
+      /* 3 */
+      {"no language has its own copy", {{"ENG", {everyFallback}}, {"DEU", {fallback("DEU")}}}, {}, ""},
+      /* 4 */
+      {"only the fall-back folder's own language has the file",
+       {{"any", {fallbackLanguage}}, {"DEU", {fallback("DEU")}}},
+       {},
+       ""},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const SectionReport section{"Printer", row.runs};
+    std::vector<Finding> findings;
+    FindLanguageFallbacks(section, archives, kLatin1, &findings);
+    std::vector<std::string> languages;
+    for (const Finding& finding : findings) {
+      EXPECT_EQ(IdOf(finding), "MC308");
+      EXPECT_EQ(finding.key, "HELP.TXT");
+      for (const std::string& language : finding.languages) languages.push_back(language);
+    }
+    EXPECT_EQ(languages, row.languages) << Described(findings);
+    if (findings.empty()) continue;
+    EXPECT_NE(FindingMessage(findings.front()).find(row.message), std::string::npos) << Described(findings);
+  }
+}
+
+TEST(CheckerDiskDisagreementsTest, TellsALabelWithTwoNumbersAndANumberWithTwoLabels) {
+  const auto value = [](const std::string& key, const std::string& disks) {
+    return ScriptValue{key, "MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR," + disks, true};
+  };
+  const struct {
+    const char* name;
+    std::vector<SectionReport> sections;
+    std::vector<std::string> ids;
+    std::string key;      // of the first finding
+    std::string message;  // a part of the first finding's
+  } cases[] = {
+      /* 0 */
+      {"one number and one label a disk",
+       {{"A", {}, {}, {value("X.TXT", "1,Disk 1,1,Disk 1"), value("Y.TXT", "2,Disk 2,2,Disk 2")}}},
+       {},
+       "",
+       ""},
+      /* 1 */
+      {"a label with another number in a later section",
+       {{"A", {}, {}, {value("X.TXT", "1,Disk 1,1,Disk 1")}}, {"B", {}, {}, {value("Y.TXT", "2,Disk 1,2,Disk 1")}}},
+       {"MC403"},
+       "Y.TXT",
+       "disk label \"Disk 1\" goes with disk number 2 here but with 1 in [A] X.TXT: one of them names the wrong "
+       "disk"},
+      /* 2 */
+      {"a number with another label, told once",
+       {{"A",
+         {},
+         {},
+         {value("X.TXT", "1,Disk 1,1,Disk 1"), value("Y.TXT", "1,Driver disk,1,Driver disk"),
+          value("Z.TXT", "1,Driver disk,1,Driver disk")}}},
+       {"MC404"},
+       "Y.TXT",
+       "disk number 1 goes with the label \"Driver disk\" here but with \"Disk 1\" in [A] X.TXT"},
+      /* 3 */
+      {"the alternative disk counts only with an alternative archive",
+       {{"A", {}, {}, {value("X.TXT", "1,Disk 1,2,Disk 1")}}},
+       {},
+       "",
+       ""},
+      /* 4 */
+      {"the alternative disk of an alternative archive",
+       {{"A", {}, {}, {{"X.TXT", "MAIN.ZIP,ALT.ZIP,NULL,ENG,INSTALLDIR,1,Disk 1,2,Disk 1", true}}}},
+       {"MC403"},
+       "X.TXT",
+       "disk label \"Disk 1\" goes with disk number 2 here but with 1 in [A] X.TXT"},
+      /* 5 */
+      {"at odds on both sides: one finding, by the label",
+       {{"A",
+         {},
+         {},
+         {value("X.TXT", "1,Disk 1,1,Disk 1"), value("Y.TXT", "2,Disk 2,2,Disk 2"),
+          value("Z.TXT", "2,Disk 1,2,Disk 1")}}},
+       {"MC403"},
+       "Z.TXT",
+       "disk label \"Disk 1\" goes with disk number 2"},
+      /* 6 */
+      {"numbers compared as the localiser reads them; no label, no finding",
+       {{"A",
+         {},
+         {},
+         {value("X.TXT", "1,Disk 1,1,Disk 1"), value("Y.TXT", "01,Disk 1,01,Disk 1"), value("Z.TXT", "1,,1,")}}},
+       {},
+       "",
+       ""},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::vector<Finding> findings;
+    FindDiskDisagreements(row.sections, &findings);
+    EXPECT_EQ(IdsOf(findings), row.ids) << Described(findings);
+    if (findings.empty()) continue;
+    EXPECT_EQ(findings.front().key, row.key);
+    EXPECT_NE(FindingMessage(findings.front()).find(row.message), std::string::npos) << Described(findings);
+  }
+}
+
+TEST(CheckerNearSectionsTest, NamesTheSectionsNearOneTheScriptLacks) {
+  MediumReport report;
+  report.unzipLibrary.binding = LibraryBinding::kBound;
+  report.unzipLibrary.ours = true;
+  report.scriptBytes = "[Help]\r\nA.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n[Empty]\r\n[Fonts]\r\n";
+  report.sections = {
+      {"Hlep", {{"eng", {}}}}, {"Empyt", {{"eng", {}}}}, {"Empty", {{"eng", {}}}}, {"Printer", {{"eng", {}}}}};
+  FindMediumProblems(&report, kLatin1);
+  const struct {
+    std::string section;
+    std::string nearNames;
+    std::string message;
+  } expected[] = {
+      {"Hlep", "Help", "the section is not in the script or has no keys: nothing is installed; the script has Help"},
+      {"Empyt", "Empty", "; the script has Empty"},
+      // A section without keys is in the script under its name.
+      {"Empty", "", "nothing is installed"},
+      {"Printer", "", "nothing is installed"},
+  };
+  ASSERT_EQ(IdsOf(report.findings), (std::vector<std::string>{"MC101", "MC101", "MC101", "MC101"}))
+      << Described(report.findings);
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(expected[i].section);
+    const Finding& finding = report.findings[i];
+    EXPECT_EQ(finding.section, expected[i].section);
+    EXPECT_EQ(FactText(finding, FactKey::kNearNames), expected[i].nearNames);
+    const std::string message = FindingMessage(finding);
+    EXPECT_NE(message.find(expected[i].message), std::string::npos) << message;
+    if (expected[i].nearNames.empty()) {
+      EXPECT_EQ(message.find("the script has"), std::string::npos) << message;
+    }
+  }
+}
+
+TEST(CheckerDisksNotNamedTest, TellsADiskGivenThatNoEntryNames) {
+  const std::vector<SectionReport> sections{
+      {"A",
+       {},
+       {},
+       {{"X.TXT", "MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Driver disk,1,Driver disk", true},
+        {"Y.TXT", "MAIN.ZIP,EXTRAS.ZIP,NULL,ENG,INSTALLDIR,1,Driver disk,02,Extras disk", true},
+        {"Z.TXT", "MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Driver disk,7,Unused disk", true}}}};
+  const struct {
+    const char* name;
+    std::string disk;
+    bool named;
+  } cases[] = {
+      /* 0 */ {"a label", "Driver disk", true},
+      /* 1 */ {"an alternative archive's label", "Extras disk", true},
+      /* 2 */ {"a number, read as the localiser reads it", "2", true},
+      /* 3 */ {"a label in other letter case is another", "driver disk", false},
+      /* 4 */ {"a label written nowhere", "Disk 2", false},
+      /* 5 */ {"a number no entry gives", "3", false},
+      /* 6 */ {"the disk of no alternative archive", "Unused disk", false},
+      /* 7 */ {"its number", "7", false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::vector<Finding> findings;
+    FindDisksNotNamed(sections, {row.disk}, &findings);
+    EXPECT_EQ(IdsOf(findings), row.named ? std::vector<std::string>{} : std::vector<std::string>{"MC405"});
+    if (findings.empty()) continue;
+    EXPECT_TRUE(findings.front().section.empty());
+    EXPECT_NE(
+        FindingMessage(findings.front()).find("the disk \"" + row.disk + "\" given with --disk is named by no entry"),
+        std::string::npos)
+        << Described(findings);
+  }
 }

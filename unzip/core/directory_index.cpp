@@ -2,27 +2,16 @@
 
 #include <utility>
 
+#include "member_name.h"
+
 namespace {
 
 constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
-// Names that SameMemberName holds equal hash alike: separators as '/', ASCII
-// letters in upper case.
-std::uint32_t NameHash(const std::uint8_t* name, std::size_t length) {
-  std::uint32_t hash = 2166136261u;
-  for (std::size_t i = 0; i < length; ++i) {
-    std::uint8_t c = name[i];
-    if (c == '\\') c = '/';
-    if (c >= 'a' && c <= 'z') c = static_cast<std::uint8_t>(c - 'a' + 'A');
-    hash = (hash ^ c) * 16777619u;
-  }
-  return hash;
-}
-
 std::uint32_t TextHash(const char* text) {
   std::size_t length = 0;
   while (text[length] != '\0') ++length;
-  return NameHash(reinterpret_cast<const std::uint8_t*>(text), length);
+  return MemberNameHash(reinterpret_cast<const std::uint8_t*>(text), length);
 }
 
 }  // namespace
@@ -58,7 +47,7 @@ bool DirectoryIndex::Build(const std::uint8_t* directory, std::size_t directoryS
     std::size_t following = 0;
     ReadEntryName(directory, directorySize, offsets[entry], &name, &following);
     const ComparedName compared = NameComparedBy(name);
-    const std::uint32_t bucket = NameHash(compared.bytes, compared.length) & (buckets - 1);
+    const std::uint32_t bucket = MemberNameHash(compared.bytes, compared.length) & (buckets - 1);
     next[entry] = heads[bucket];
     heads[bucket] = entry;
   }

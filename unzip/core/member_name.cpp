@@ -89,6 +89,12 @@ bool SameMemberName(const char* stored, std::size_t storedLength, const char* wa
   return true;
 }
 
+std::uint32_t MemberNameHash(const unsigned char* name, std::size_t length) {
+  std::uint32_t hash = 2166136261u;
+  for (std::size_t i = 0; i < length; ++i) hash = (hash ^ kFolded.of[name[i]]) * 16777619u;
+  return hash;
+}
+
 const char* LastPathComponent(const char* memberPath) {
   const char* last = memberPath;
   for (const char* at = memberPath; *at != '\0'; ++at) {

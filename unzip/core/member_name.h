@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 // A character as names are compared: '\\' as '/', ASCII letters in upper case.
 constexpr unsigned char FoldedCharacter(char c) {
@@ -14,6 +15,10 @@ constexpr unsigned char FoldedCharacter(char c) {
 // alike, and ASCII letters are compared without letter case. The wanted name's
 // length is given: a search measures it once for thousands of stored names.
 bool SameMemberName(const char* stored, std::size_t storedLength, const char* wanted, std::size_t wantedLength);
+
+// A hash of the folded characters: names that SameMemberName holds equal hash
+// alike, so an index can put them in one bucket.
+std::uint32_t MemberNameHash(const unsigned char* name, std::size_t length);
 
 // The part of a member path after its last '/' or '\'.
 const char* LastPathComponent(const char* memberPath);

@@ -2,10 +2,9 @@
 
 #include "directory_cache.h"
 #include "file_names.h"
-#include "member_path_forms.h"
 
-LookupResult LookUpCommand(const UnzipCommand* command, ArchiveFile& archive, LocatedMember* member,
-                           char (&outputPath)[kOutputPathCapacity]) {
+LookupResult OpenCommandArchive(const UnzipCommand* command, ArchiveFile& archive, MemberPathForms* memberPath,
+                                char (&outputPath)[kOutputPathCapacity]) {
   if (command == nullptr || command->recordLength < static_cast<std::int32_t>(sizeof(UnzipCommand))) {
     return LookupResult::kInvalidCommand;
   }
@@ -19,7 +18,16 @@ LookupResult LookUpCommand(const UnzipCommand* command, ArchiveFile& archive, Lo
   if (NamesDevice(LastPathComponent(outputPath), &device) == FileText::kOutOfMemory) return LookupResult::kOutOfMemory;
   if (device) return LookupResult::kInvalidCommand;
   if (!archive.Open(command->archivePath)) return LookupResult::kArchiveOutOfReach;
+  if (!memberPath->Convert(command->memberPath)) return LookupResult::kOutOfMemory;
+  return LookupResult::kFound;
+}
+
+LookupResult LookUpCommand(const UnzipCommand* command, ArchiveFile& archive, LocatedMember* member,
+                           char (&outputPath)[kOutputPathCapacity]) {
   MemberPathForms memberPath;
-  if (!memberPath.Convert(command->memberPath)) return LookupResult::kOutOfMemory;
+  if (const LookupResult opened = OpenCommandArchive(command, archive, &memberPath, outputPath);
+      opened != LookupResult::kFound) {
+    return opened;
+  }
   return LookUpMemberCached(archive, command->archivePath, memberPath.wanted(), member);
 }
