@@ -1,5 +1,27 @@
 #include "unread_sections.h"
 
+#include <string>
+
+#include "text.h"
+
+namespace {
+
+// The keys of the lines below the header on that line, up to the next header.
+std::vector<std::string> KeysUnderHeader(const std::vector<ScriptLine>& lines, std::size_t headerLine) {
+  std::vector<std::string> keys;
+  bool under = false;
+  for (const ScriptLine& line : lines) {
+    if (line.header) {
+      under = line.number == headerLine;
+    } else if (under) {
+      keys.push_back(line.key);
+    }
+  }
+  return keys;
+}
+
+}  // namespace
+
 void MarkSectionsWindowsMisses(const ScriptPlaces& places, MediumReport* report) {
   for (SectionReport& section : report->sections) {
     if (section.keys.empty() || places.HeaderLine(section.name) != 0) continue;
@@ -9,6 +31,27 @@ void MarkSectionsWindowsMisses(const ScriptPlaces& places, MediumReport* report)
         unread.key = key.key;
         unread.fate = KeyFate::kSectionNotFound;
         key = std::move(unread);
+      }
+    }
+  }
+}
+
+void MarkSectionsNoCallNames(const std::vector<ScriptLine>& lines, const std::vector<Finding>& findings,
+                             MediumReport* report) {
+  for (const Finding& finding : findings) {
+    if (finding.code != FindingCode::kSectionBeyondCodePage) continue;
+    const std::vector<std::string> keys = KeysUnderHeader(lines, finding.line);
+    for (SectionReport& section : report->sections) {
+      // A section of the name as read that the script holds as written has keys.
+      if (!section.keys.empty() || !EqualsIgnoringCase(section.name.c_str(), finding.section.c_str())) continue;
+      for (LanguageRun& run : section.runs) {
+        if (!run.keys.empty()) continue;
+        for (const std::string& key : keys) {
+          KeyReport unread;
+          unread.key = key;
+          unread.fate = KeyFate::kSectionNotFound;
+          run.keys.push_back(std::move(unread));
+        }
       }
     }
   }
