@@ -52,6 +52,14 @@ struct PromptRecord {
 // our unzip library under Wine too: the member is not installed.
 enum class TargetFile { kAbsent, kFile, kReadOnlyFile, kFolder };
 
+// A disk of the medium as the check was given it: the label or number it was
+// given by with --disk ("" for the first disk, the archive folder, when no
+// --disk names that folder), and its folder.
+struct GivenDisk {
+  std::string disk;
+  std::string folder;
+};
+
 struct PassedOverCopy {
   std::string archive;  // the main archive's name
   std::string member;
@@ -73,6 +81,11 @@ struct KeyReport {
   // kDiskPrompt: the folder of the disk given for the prompt, already in the
   // drive and without the archive; empty when no disk was given for it.
   std::string diskWithoutArchive;
+  std::string driveFolder;  // the folder of the disk in the drive as the key ends
+  // kNotFound, and kDiskPrompt with diskWithoutArchive: the other disks (the
+  // first one and those given) from which the key's ladder, walked with that
+  // disk in the drive, installs the file.
+  std::vector<GivenDisk> lyingOn;
   // The copy of the main archive that the alternative archive, lying in the
   // archive folder, served an attempt in place of; empty for none.
   PassedOverCopy passedOver;

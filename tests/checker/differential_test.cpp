@@ -357,7 +357,8 @@ TEST_F(DifferentialTest, GeneratedMediaAreInstalledAsTheCheckerSays) {
 // disk, [Help] is lost and [Printer] and [Fonts] install without a prompt;
 // called in turn after [Extras] left disk 2 in the drive, [Help] installs,
 // [Printer]'s prompt for the disk already in the drive can only be cancelled
-// and [Fonts] installs after asking for disk 1 back.
+// and [Fonts] installs after asking for disk 1 back. Each lost file is said to
+// lie on the disk its archive is on.
 TEST_F(DifferentialTest, SectionsCalledInTurnFindTheDiskTheSectionBeforeLeft) {
   const Medium medium = MediumFromScript("wrong labels after a disk change",
                                          "; DRIVER.ZIP holds: ENG/PRINTER.DLL ENG/FONTS.DAT\r\n"
@@ -380,11 +381,22 @@ TEST_F(DifferentialTest, SectionsCalledInTurnFindTheDiskTheSectionBeforeLeft) {
     std::size_t promptsAlone;
     KeyFate inTurn;
     std::size_t promptsInTurn;
+    std::string lyingAlone;  // the disk said to hold the file, "" for none
+    std::string lyingInTurn;
   } expected[] = {
-      {KeyFate::kInstalled, 1, KeyFate::kInstalled, 1},
-      {KeyFate::kDiskPrompt, 1, KeyFate::kInstalled, 0},
-      {KeyFate::kInstalled, 0, KeyFate::kDiskPrompt, 1},
-      {KeyFate::kInstalled, 0, KeyFate::kInstalled, 1},
+      {KeyFate::kInstalled, 1, KeyFate::kInstalled, 1, "", ""},
+      {KeyFate::kDiskPrompt, 1, KeyFate::kInstalled, 0, "Disk 2", ""},
+      {KeyFate::kInstalled, 0, KeyFate::kDiskPrompt, 1, "", "Disk 1"},
+      {KeyFate::kInstalled, 0, KeyFate::kInstalled, 1, "", ""},
+  };
+  // "Disk 2 FOLDER": the disks said to hold the file, with their folders.
+  const auto lying = [](const KeyReport& key) {
+    std::string disks;
+    for (const GivenDisk& disk : key.lyingOn) disks += (disks.empty() ? "" : ", ") + disk.disk + " " + disk.folder;
+    return disks;
+  };
+  const auto given = [](const MediumReport& report, const std::string& disk) {
+    return disk.empty() ? disk : disk + " " + report.archiveFolder + (disk == "Disk 2" ? ".DISK2" : "");
   };
   for (std::size_t s = 0; s < calls.size(); ++s) {
     EXPECT_EQ(inTurn.sections[s].name, calls[s]);
@@ -396,6 +408,8 @@ TEST_F(DifferentialTest, SectionsCalledInTurnFindTheDiskTheSectionBeforeLeft) {
       EXPECT_EQ(keyAlone.prompts.size(), expected[s].promptsAlone);
       EXPECT_EQ(keyInTurn.fate, expected[s].inTurn);
       EXPECT_EQ(keyInTurn.prompts.size(), expected[s].promptsInTurn);
+      EXPECT_EQ(lying(keyAlone), given(alone, expected[s].lyingAlone));
+      EXPECT_EQ(lying(keyInTurn), given(inTurn, expected[s].lyingInTurn));
     }
   }
 }
