@@ -216,13 +216,13 @@ class DiskProbe final : public AttemptAnswers {
 
 // The first disk, and then each disk given for another folder, in the order
 // given; the first disk by the name of a --disk given for its folder.
-std::vector<GivenDisk> DisksOfMedium(const CheckRequest& request) {
-  std::vector<GivenDisk> disks{{"", request.archiveFolder}};
+std::vector<DiskFolder> DisksOfMedium(const CheckRequest& request) {
+  std::vector<DiskFolder> disks{{"", request.archiveFolder}};
   for (const DiskFolder& disk : request.disks) {
-    const auto same = [&](const GivenDisk& known) { return SameText(known.folder, disk.folder); };
+    const auto same = [&](const DiskFolder& listed) { return SameText(listed.folder, disk.folder); };
     const auto known = std::find_if(disks.begin(), disks.end(), same);
     if (known == disks.end()) {
-      disks.push_back({disk.disk, disk.folder});
+      disks.push_back(disk);
     } else if (known == disks.begin() && known->disk.empty()) {
       known->disk = disk.disk;
     }
@@ -321,10 +321,10 @@ class MediumAnswers final : public AttemptAnswers {
  private:
   // The other disks from which the key's ladder installs the file: where the
   // disk in the drive lacks it, they tell which disk the entry should name.
-  std::vector<GivenDisk> DisksHolding(const char* key) {
+  std::vector<DiskFolder> DisksHolding(const char* key) {
     const std::string list = std::string(key) + '\0';
-    std::vector<GivenDisk> holding;
-    for (const GivenDisk& disk : disks_) {
+    std::vector<DiskFolder> holding;
+    for (const DiskFolder& disk : disks_) {
       if (SameText(disk.folder, drive_)) continue;
       DiskProbe probe(request_, values_, archives_, section_, disk.folder);
       WalkSection(list.c_str(), list.size(), folders_, probe);
@@ -356,7 +356,7 @@ class MediumAnswers final : public AttemptAnswers {
   ArchiveShelf& archives_;
   const std::string& section_;
   const RunFolders& folders_;
-  const std::vector<GivenDisk> disks_;
+  const std::vector<DiskFolder> disks_;
   LanguageRun* run_;
   std::string& drive_;
   KeyReport current_;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "finding.h"
 #include "key_ladder.h"
 #include "member_name_index.h"
@@ -52,14 +53,6 @@ struct PromptRecord {
 // our unzip library under Wine too: the member is not installed.
 enum class TargetFile { kAbsent, kFile, kReadOnlyFile, kFolder };
 
-// A disk of the medium as the check was given it: the label or number it was
-// given by with --disk ("" for the first disk, the archive folder, when no
-// --disk names that folder), and its folder.
-struct GivenDisk {
-  std::string disk;
-  std::string folder;
-};
-
 struct PassedOverCopy {
   std::string archive;  // the main archive's name
   std::string member;
@@ -84,8 +77,9 @@ struct KeyReport {
   std::string driveFolder;  // the folder of the disk in the drive as the key ends
   // kNotFound, and kDiskPrompt with diskWithoutArchive: the other disks (the
   // first one and those given) from which the key's ladder, walked with that
-  // disk in the drive, installs the file.
-  std::vector<GivenDisk> lyingOn;
+  // disk in the drive, installs the file. Each by the label or number given
+  // with --disk; the first disk by "" when no --disk names its folder.
+  std::vector<DiskFolder> lyingOn;
   // The copy of the main archive that the alternative archive, lying in the
   // archive folder, served an attempt in place of; empty for none.
   PassedOverCopy passedOver;

@@ -35,7 +35,7 @@ void AddDisksHolding(const KeyReport& key, std::vector<Fact>* facts) {
   if (key.lyingOn.empty()) return;
   std::vector<std::string> disks;
   std::vector<std::string> folders;
-  for (const GivenDisk& disk : key.lyingOn) {
+  for (const DiskFolder& disk : key.lyingOn) {
     disks.push_back(disk.disk);
     folders.push_back(disk.folder);
   }

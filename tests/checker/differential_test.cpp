@@ -392,7 +392,7 @@ TEST_F(DifferentialTest, SectionsCalledInTurnFindTheDiskTheSectionBeforeLeft) {
   // "Disk 2 FOLDER": the disks said to hold the file, with their folders.
   const auto lying = [](const KeyReport& key) {
     std::string disks;
-    for (const GivenDisk& disk : key.lyingOn) disks += (disks.empty() ? "" : ", ") + disk.disk + " " + disk.folder;
+    for (const DiskFolder& disk : key.lyingOn) disks += (disks.empty() ? "" : ", ") + disk.disk + " " + disk.folder;
     return disks;
   };
   const auto given = [](const MediumReport& report, const std::string& disk) {

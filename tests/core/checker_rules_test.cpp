@@ -283,7 +283,7 @@ TEST(CheckerRunFindingsTest, SaysOnWhichOtherDiskTheFileLies) {
   const struct {
     const char* name;
     KeyReport key;
-    std::vector<GivenDisk> lyingOn;
+    std::vector<DiskFolder> lyingOn;
     const char* id;
     std::string message;  // the whole message
     std::string driveFact;
@@ -343,7 +343,7 @@ TEST(CheckerRunFindingsTest, SaysOnWhichOtherDiskTheFileLies) {
     EXPECT_EQ(FindingMessage(finding), row.message);
     std::vector<std::string> disks;
     std::vector<std::string> folders;
-    for (const GivenDisk& disk : row.lyingOn) {
+    for (const DiskFolder& disk : row.lyingOn) {
       if (!row.told) break;
       disks.push_back(disk.disk);
       folders.push_back(disk.folder);
