@@ -10,14 +10,9 @@
 #include "medium_builder.h"
 #include "sample_media.h"
 #include "temp_folder.h"
+#include "text_count.h"
 
 namespace {
-
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
 
 // A Windows path as the JSON report writes it.
 std::string JsonPath(const std::string& path) {

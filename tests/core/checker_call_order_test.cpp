@@ -10,6 +10,7 @@
 #include "report_json.h"
 #include "report_sarif.h"
 #include "report_text.h"
+#include "text_count.h"
 
 namespace {
 
@@ -45,12 +46,6 @@ MediumReport TwoSections(bool inCallOrder) {
   help[2].startDisk = "3";
   help[2].startDiskFolder = "Z:\\M\\DISK3";
   return report;
-}
-
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
 }
 
 std::string Sarif(const MediumReport& report) { return FormatReportSarif(report, {"1.1.0", "file:///C:/REL/doc/"}); }
