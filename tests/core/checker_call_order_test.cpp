@@ -48,6 +48,7 @@ MediumReport TwoSections(bool inCallOrder) {
   return report;
 }
 
+std::string Page(const MediumReport& report) { return FormatReportHtml(report); }
 std::string Sarif(const MediumReport& report) { return FormatReportSarif(report, {"1.1.0", "file:///C:/REL/doc/"}); }
 
 }  // namespace
@@ -87,7 +88,7 @@ TEST(CheckerCallOrderReportTest, EveryReportSaysHowTheSectionsWereCheckedAndTheD
        3},
       /* 2 */
       {"page",
-       FormatReportHtml,
+       Page,
        {"<p class=\"calls\">sections in call order: [Extras], [Help]; the disk in the drive carries from one "
         "to the next</p>",
         "<p class=\"note start-disk\">eng, DEU: starting with the disk given for &quot;Disk 2&quot; "
