@@ -235,11 +235,11 @@ std::vector<DiskFolder> DisksOfMedium(const CheckRequest& request) {
 // The ladder's questions answered from the folder of the disk in the drive,
 // through our unzip library's own lookup and data check; a disk prompt is
 // answered OK by inserting the disk given for it, else Cancel. *drive is the
-// folder of the disk in the drive, left as the last prompt left it.
+// disk in the drive, left as the last prompt left it.
 class MediumAnswers final : public AttemptAnswers {
  public:
   MediumAnswers(const CheckRequest& request, ValueReads& values, ArchiveShelf& archives, const std::string& section,
-                const RunFolders& folders, LanguageRun* run, std::string* drive)
+                const RunFolders& folders, LanguageRun* run, DiskFolder* drive)
       : request_(request),
         values_(values),
         archives_(archives),
@@ -254,12 +254,12 @@ class MediumAnswers final : public AttemptAnswers {
   }
 
   bool ArchiveExists(const char* archivePath) override {
-    return FileExists(InDrive(request_, drive_, archivePath).c_str());
+    return FileExists(InDrive(request_, drive_.folder, archivePath).c_str());
   }
 
   int Extract(const Attempt& attempt) override {
     const bool destinationGiven = DestinationGiven(*attempt.destination);
-    const std::string archiveRead = InDrive(request_, drive_, attempt.archivePath);
+    const std::string archiveRead = InDrive(request_, drive_.folder, attempt.archivePath);
     int result = Answer(archives_, archiveRead, attempt.memberPath, attempt.destinationFolder, destinationGiven);
     current_.destinationFolder = destinationGiven ? WholeFolder(attempt.destinationFolder) : "";
     // Only a member written whole comes to its move into place.
@@ -283,13 +283,13 @@ class MediumAnswers final : public AttemptAnswers {
     const DiskFolder* disk = request_.cancelPrompts ? nullptr : DiskAskedFor(request_, label, attempt);
     // The disk already in the drive does not hold the archive: OK would bring
     // the prompt back for ever, so the user can only cancel.
-    if (disk != nullptr && SameText(disk->folder, drive_)) {
+    if (disk != nullptr && SameText(disk->folder, drive_.folder)) {
       current_.diskWithoutArchive = disk->folder;
       disk = nullptr;
     }
     if (disk != nullptr) {
       prompt.diskFolder = disk->folder;
-      drive_ = disk->folder;
+      drive_ = *disk;
     }
     current_.prompts.push_back(std::move(prompt));
     return disk != nullptr;
@@ -313,7 +313,7 @@ class MediumAnswers final : public AttemptAnswers {
                                                                     : KeyFate::kRefused;
         break;
     }
-    current_.driveFolder = drive_;
+    current_.driveFolder = drive_.folder;
     if (current_.fate == KeyFate::kNotFound || !current_.diskWithoutArchive.empty())
       current_.lyingOn = DisksHolding(key);
     run_->keys.push_back(std::move(current_));
@@ -327,7 +327,7 @@ class MediumAnswers final : public AttemptAnswers {
     const std::string list = std::string(key) + '\0';
     std::vector<DiskFolder> holding;
     for (const DiskFolder& disk : disks_) {
-      if (SameText(disk.folder, drive_)) continue;
+      if (SameText(disk.folder, drive_.folder)) continue;
       DiskProbe probe(request_, values_, archives_, section_, disk.folder);
       WalkSection(list.c_str(), list.size(), folders_, probe);
       if (probe.found()) holding.push_back(disk);
@@ -340,7 +340,7 @@ class MediumAnswers final : public AttemptAnswers {
   void NoteCopyPassedOver(const Attempt& attempt) {
     const std::string mainArchive = BoundedJoin(request_.archiveFolder, attempt.entry->archiveName);
     if (mainArchive.empty() || !current_.passedOver.archive.empty()) return;
-    const int answer = Answer(archives_, InDrive(request_, drive_, mainArchive.c_str()), attempt.memberPath,
+    const int answer = Answer(archives_, InDrive(request_, drive_.folder, mainArchive.c_str()), attempt.memberPath,
                               attempt.destinationFolder, false);
     if (answer == kMemberNotInArchive || answer == kArchiveOutOfReach) return;
     current_.passedOver = {attempt.entry->archiveName, attempt.memberPath};
@@ -360,7 +360,7 @@ class MediumAnswers final : public AttemptAnswers {
   const RunFolders& folders_;
   const std::vector<DiskFolder> disks_;
   LanguageRun* run_;
-  std::string& drive_;
+  DiskFolder& drive_;
   KeyReport current_;
   std::vector<char> value_;
 };
@@ -394,11 +394,11 @@ void ListMissedArchives(const LanguageRun& run, ArchiveShelf& archives, std::vec
   }
 }
 
-// drives[i]: the folder of the disk in the drive as the run of languages[i]
-// starts the section, and as it ends it.
+// drives[i]: the disk in the drive as the run of languages[i] starts the
+// section, and as it ends it.
 void CheckSection(const CheckRequest& request, const std::string& scriptPath, ValueReads& values,
                   ArchiveShelf& archives, const std::string& section, const std::vector<Language>& languages,
-                  std::vector<std::string>* drives, MediumReport* report) {
+                  std::vector<DiskFolder>* drives, MediumReport* report) {
   SectionReport sectionReport{section, {}};
   ReadBuffer keyList;
   const std::size_t keyListLength = ReadKeyList(keyList, section.c_str(), scriptPath.c_str());
@@ -420,6 +420,11 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, Va
   for (std::size_t i = 0; i < languages.size(); ++i) {
     const Language& language = languages[i];
     LanguageRun run{language.code, {}, language.standIn};
+    const DiskFolder& drive = (*drives)[i];
+    if (!SameText(drive.folder, request.archiveFolder)) {
+      run.startDisk = drive.disk;
+      run.startDiskFolder = drive.folder;
+    }
     const RunFolders folders{
         request.archiveFolder.c_str(), language.code.c_str(), {installation.c_str(), system.c_str(), windows.c_str()}};
     MediumAnswers answers(request, values, archives, section, folders, &run, &(*drives)[i]);
@@ -474,9 +479,9 @@ void GatherSections(const CheckRequest& request, const std::string& scriptPath, 
   }
   // Every language's run starts with the first disk in the drive; called in
   // turn, a section finds the disk the one before it left there.
-  std::vector<std::string> drives;
+  std::vector<DiskFolder> drives;
   for (const std::string& section : sections) {
-    if (drives.empty() || !request.sectionsInCallOrder) drives.assign(languages.size(), request.archiveFolder);
+    if (drives.empty() || !request.sectionsInCallOrder) drives.assign(languages.size(), {"", request.archiveFolder});
     CheckSection(request, scriptPath, values, archives, section, languages, &drives, report);
   }
 }
@@ -507,6 +512,7 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
   report->scriptPath = scriptPath;
   report->archiveFolder = request.archiveFolder;
   for (const DiskFolder& disk : request.disks) report->disksGiven.push_back(disk.disk);
+  if (request.sectionsInCallOrder) report->callOrder = request.sections;
   report->unzipLibrary = CheckUnzipLibrary(request.scriptFolder);
   // Without its unzip library the localiser installs nothing: no section is walked.
   if (IsBound(report->unzipLibrary)) GatherSections(request, scriptPath, report);
