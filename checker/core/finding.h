@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,14 @@ enum class FactKey {
   kEarlierNumber,
   kEarlierLabel,
   kCharacters,  // characters the code page lacks, as "U+6587 U+66F8"
+  // A member's sizes as its archive's directory records them, in bytes.
+  kCompressedSize,
+  kUncompressedSize,
+  kVolume,  // the root of a destination folder's volume
+  kFolder,  // the folder whose free space was asked
+  kNeeded,  // bytes an installation needs on a volume at its height
+  kFree,    // bytes free on a volume to the user
+  kKeys,    // keys, ", " between them
 };
 
 struct Fact {
@@ -58,6 +67,9 @@ struct Fact {
 
 Fact TextFact(FactKey key, std::string text);
 Fact NumberFact(FactKey key, long long number);
+// A number of bytes as a fact holds it: past the largest long long, that.
+long long FactBytes(std::uint64_t bytes);
+Fact SizeFact(FactKey key, std::uint64_t bytes);
 
 struct Finding {
   FindingCode code;
