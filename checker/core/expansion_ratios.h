@@ -26,6 +26,6 @@ constexpr std::uint64_t kExpansionFloor = 1024 * 1024;
 // compressed size (and above the floor).
 bool ExpandsPastSaneRatio(const MemberSizes& sizes);
 
-// One finding for each key whose member, found by its last attempt, expands
-// past the ratio, in each run (MergeLanguages joins the runs of one member).
+// One finding for each member a key's last attempt found that expands past the
+// ratio, with the languages whose runs found it.
 void FindFarExpansions(const SectionReport& section, std::vector<Finding>* findings);

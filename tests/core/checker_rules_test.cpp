@@ -1147,11 +1147,14 @@ TEST(CheckerExpansionRatiosTest, TellsMembersThatExpandPastWhatDeflateMakesOfRea
     key.member = row.sizes;
     KeyReport other = Key("B.DAT", KeyFate::kInstalled);
     other.member = {true, 100, 200};
-    // The same member in two languages: one finding that lists them.
-    const SectionReport section{"Printer", {{"eng", {key, other}}, {"FRA", {key, other}, true}}};
+    // The same member in three languages, asked for in another letter case
+    // by one, and a key written twice: one finding that lists the languages.
+    KeyReport asEng = key;
+    asEng.memberPath = "eng\\A.DAT";
+    const SectionReport section{"Printer",
+                                {{"ENG", {key, other, key}}, {"eng", {asEng, other}}, {"FRA", {key, other}, true}}};
     std::vector<Finding> findings;
     FindFarExpansions(section, &findings);
-    MergeLanguages(&findings);
     if (row.message.empty()) {
       EXPECT_TRUE(findings.empty()) << Described(findings);
       continue;
@@ -1159,7 +1162,7 @@ TEST(CheckerExpansionRatiosTest, TellsMembersThatExpandPastWhatDeflateMakesOfRea
     ASSERT_EQ(IdsOf(findings), std::vector<std::string>{"MC505"}) << Described(findings);
     EXPECT_EQ(findings[0].grade, Grade::kWarning);
     EXPECT_EQ(findings[0].key, "A.DAT");
-    EXPECT_EQ(findings[0].languages, (std::vector<std::string>{"eng", "FRA"}));
+    EXPECT_EQ(findings[0].languages, (std::vector<std::string>{"ENG", "eng", "FRA"}));
     EXPECT_NE(FindingMessage(findings[0]).find(row.message), std::string::npos) << Described(findings);
     EXPECT_EQ(FactNumber(findings[0], FactKey::kLimit), static_cast<long long>(kSaneExpansionRatio));
   }
