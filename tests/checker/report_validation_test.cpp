@@ -1,7 +1,7 @@
 // The checker's machine-read reports checked by real validators on the host,
-// for every sample medium and the release's sample medium: the JSON report
-// against docs/checker-report.schema.json, the SARIF log by Microsoft's SARIF
-// validator.
+// for every sample medium, a medium of the findings of sizes and the release's
+// sample medium: the JSON report against docs/checker-report.schema.json, the
+// SARIF log by Microsoft's SARIF validator.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -10,7 +10,9 @@
 
 #include "built_files.h"
 #include "checker_program.h"
+#include "expanding_medium.h"
 #include "files.h"
+#include "free_space_double.h"
 #include "host_command.h"
 #include "medium_check.h"
 #include "platform_text.h"
@@ -78,6 +80,27 @@ ReportFiles WriteReports() {
                FormatReportSarif(report, {"1.1.0", "file:///C:/driver-support/doc/"}));
   }
 
+  // The findings of sizes, on a member that expands past any sane ratio into a
+  // destination with less room than it needs.
+  {
+    TempFolder root;
+    const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
+    CheckRequest request = RequestFor({}, folders);
+    request.installationFolder = root.Join("DEST");
+    request.installationFolderGiven = true;
+    CreateFolders(request.installationFolder);
+    const FreeSpaceDouble space(1 << 20);
+    MediumReport report;
+    std::string problem;
+    if (LayExpandingMedium(folders, root.Join("PACKED")) && CheckMedium(request, &report, &problem)) {
+      RewriteTexts(&report, Utf8OfAnsi);
+      AddReports(&files, "a member that expands too far, on too small a volume", FormatReportJson(report),
+                 FormatReportSarif(report, {"1.1.0", "file:///C:/driver-support/doc/"}));
+    } else {
+      ADD_FAILURE() << "the expanding medium: " << problem;
+    }
+  }
+
   TempFolder root;
   const std::string script = root.Join("SRC");
   CreateFolders(script);
@@ -96,7 +119,7 @@ ReportFiles WriteReports() {
 
 TEST(CheckerReportValidationTest, EveryJsonReportFollowsThePublishedSchema) {
   const ReportFiles files = WriteReports();
-  ASSERT_EQ(files.json.size(), SampleMedia().size() + 1);
+  ASSERT_EQ(files.json.size(), SampleMedia().size() + 2);
   std::vector<std::string> command = {DEBIAN_PYTHON, JSON_REPORT_VALIDATOR, REPORT_SCHEMA};
   command.insert(command.end(), files.json.begin(), files.json.end());
   const HostCommandResult run = RunHostCommand(command, 300);
@@ -110,7 +133,7 @@ TEST(CheckerReportValidationTest, EveryJsonReportFollowsThePublishedSchema) {
 
 TEST(CheckerReportValidationTest, EverySarifLogPassesMicrosoftsValidator) {
   const ReportFiles files = WriteReports();
-  ASSERT_EQ(files.sarif.size(), SampleMedia().size() + 1);
+  ASSERT_EQ(files.sarif.size(), SampleMedia().size() + 2);
   // The validator's exit status says only that it ran; each fault is a line
   // "FILE(LINE,COLUMN): error CODE: ..." (or warning).
   // It writes its own log, but never over an earlier one.
