@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "allowed_findings.h"
 #include "archive_shelf.h"
 #include "checker_paths.h"
 #include "command_lookup.h"
@@ -17,6 +18,7 @@
 #include "platform_text.h"
 #include "profile_text.h"
 #include "script_bytes.h"
+#include "script_lines.h"
 #include "script_lists.h"
 #include "script_reads.h"
 #include "script_values.h"
@@ -434,5 +436,6 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
   report->sectionsInCallOrder = request.sectionsInCallOrder;
   report->destinations = SpaceOfDestinations(report->sections);
   FindMediumProblems(report, PlatformConversions());
+  MarkAllowedFindings(ScriptAllowances(ScriptTextLines(report->scriptBytes)), request.allowedCodes, &report->findings);
   return true;
 }

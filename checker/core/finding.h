@@ -71,6 +71,9 @@ Fact NumberFact(FactKey key, long long number);
 long long FactBytes(std::uint64_t bytes);
 Fact SizeFact(FactKey key, std::uint64_t bytes);
 
+// Whether the author accepted the finding (allowed_findings.h), and where.
+enum class Allowance { kNone, kByCommandLine, kByScript };
+
 struct Finding {
   FindingCode code;
   Grade grade;                         // the code's grade
@@ -79,6 +82,7 @@ struct Finding {
   std::vector<std::string> languages;  // the runs' codes; empty where the language does not matter
   std::size_t line = 0;                // in the script, counted from 1; 0 for none
   std::vector<Fact> facts;
+  Allowance allowed = Allowance::kNone;  // an allowed finding leaves the exit status alone
 };
 
 // A finding of the code with its registered grade.
