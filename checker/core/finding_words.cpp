@@ -275,9 +275,10 @@ std::string FindingMessage(const Finding& finding) {
       const long long count = FactNumber(finding, FactKey::kCount);
       const bool all = count <= static_cast<long long>(kLargestKeysNamed);
       return "the " + (count == 1 ? std::string("file") : number(FactKey::kCount) + " files") +
-             " installed in this language on the volume " + text(FactKey::kVolume) + " need " +
-             ByteWords(FactNumber(finding, FactKey::kNeeded)) + " at the most, but " +
-             ByteWords(FactNumber(finding, FactKey::kFree)) + " are free there (asked of " + text(FactKey::kFolder) +
+             " installed in this language on the volume " + text(FactKey::kVolume) +
+             (count == 1 ? " needs " : " need ") + ByteWords(FactNumber(finding, FactKey::kNeeded)) +
+             " at the most, but " + ByteWords(FactNumber(finding, FactKey::kFree)) + " are free there (asked of " +
+             text(FactKey::kFolder) +
              "): the unzip library fails to write what does not fit, and those files are not installed; " +
              (count == 1 ? "the file: "
               : all      ? "the largest first: "

@@ -1225,7 +1225,8 @@ TEST(CheckerVolumeSpaceTest, TellsAnInstallationThatOutgrowsTheFreeSpaceOfAVolum
        999,
        1,
        "A.DAT",
-       "the file installed in this language on the volume C:\\ need"},
+       "the file installed in this language on the volume C:\\ needs 1000 bytes at the most, but 999 bytes are "
+       "free there"},
       /* 4 */
       {"a file installed twice replaces its first copy",
        {{InstalledFile("X.DAT", dest, 800), InstalledFile("X.DAT", dest, 800), InstalledFile("Y.DAT", dest, 850)}},
@@ -1257,7 +1258,7 @@ TEST(CheckerVolumeSpaceTest, TellsAnInstallationThatOutgrowsTheFreeSpaceOfAVolum
        300ll << 20,
        1,
        "A.DAT",
-       "need 3221225472 bytes (3.0 GiB) at the most, but 314572800 bytes (300.0 MiB) are free there (asked of C:\\)"},
+       "needs 3221225472 bytes (3.0 GiB) at the most, but 314572800 bytes (300.0 MiB) are free there (asked of C:\\)"},
       /* 8 */
       {"no folder answered", {{InstalledFile("A.DAT", dest, 1000)}}, {{dest, dest, dest, false, 0}}, false},
       /* 9 */
