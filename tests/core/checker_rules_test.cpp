@@ -58,6 +58,15 @@ KeyReport Key(const std::string& name, KeyFate fate) {
   return key;
 }
 
+// A model with our unzip library bound and the script of those bytes.
+MediumReport BoundModel(const std::string& scriptBytes = "") {
+  MediumReport report;
+  report.unzipLibrary.binding = LibraryBinding::kBound;
+  report.unzipLibrary.ours = true;
+  report.scriptBytes = scriptBytes;
+  return report;
+}
+
 AttemptRecord Missed(const std::string& member, int result, const std::string& archive = "Z:\\ARC\\MAIN.ZIP") {
   return {archive, member, "C:\\DEST", result, archive};
 }
@@ -543,16 +552,13 @@ TEST(CheckerLibraryFindingsTest, TellsWhyTheLibraryIsNotBoundOrNotOurs) {
 // The rules over a whole model: the unzip library first, the script's bytes,
 // then the sections, each finding on its line.
 TEST(CheckerMediumFindingsTest, MakesEveryFindingOfTheModelAndPlacesItOnItsLine) {
-  MediumReport report;
-  report.unzipLibrary.binding = LibraryBinding::kBound;
-  report.unzipLibrary.ours = true;
-  report.scriptBytes =
+  MediumReport report = BoundModel(
       "[Printer]\r\n"
       "A.TXT=MAIN.ZIP,NULL,NULL,ENG,installdir,1,D,1,D\r\n"
       "B.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n"
       "\xC3\x9C"
       ".TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n"
-      "[Empty]\r\n";
+      "[Empty]\r\n");
   KeyReport b = Key("B.TXT", KeyFate::kNotFound);
   b.attempts = {Missed("eng\\B.TXT", kMemberNotInArchive)};
   SectionReport printer{
@@ -622,10 +628,7 @@ TEST(CheckerMediumFindingsTest, TellsTheKeysOfASectionWindowsNeverFindsAsNotInst
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
-    MediumReport report;
-    report.unzipLibrary.binding = LibraryBinding::kBound;
-    report.unzipLibrary.ours = true;
-    report.scriptBytes = row.bytes;
+    MediumReport report = BoundModel(row.bytes);
     report.archiveFolder = "Z:\\ARC";
     // As Wine reads the script: [Printer]'s key asks for a disk not given.
     KeyReport a = Key("A.TXT", KeyFate::kDiskPrompt);
@@ -745,9 +748,7 @@ TEST(CheckerDeviceNamesTest, TellsEveryDeviceNameTheLibraryRefusesAsNotInstalled
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
-    MediumReport report;
-    report.unzipLibrary.binding = LibraryBinding::kBound;
-    report.unzipLibrary.ours = true;
+    MediumReport report = BoundModel();
     KeyReport key = Key(row.key, KeyFate::kRefused);
     key.result = kInvalidCommand;
     report.scriptBytes = "[Printer]\r\n" + row.key + "=MAIN.ZIP\r\n";
@@ -1023,10 +1024,8 @@ TEST(CheckerDiskDisagreementsTest, TellsALabelWithTwoNumbersAndANumberWithTwoLab
 }
 
 TEST(CheckerNearSectionsTest, NamesTheSectionsNearOneTheScriptLacks) {
-  MediumReport report;
-  report.unzipLibrary.binding = LibraryBinding::kBound;
-  report.unzipLibrary.ours = true;
-  report.scriptBytes = "[Help]\r\nA.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n[Empty]\r\n[Fonts]\r\n";
+  MediumReport report =
+      BoundModel("[Help]\r\nA.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n[Empty]\r\n[Fonts]\r\n");
   report.sections = {
       {"Hlep", {{"eng", {}}}}, {"Empyt", {{"eng", {}}}}, {"Empty", {{"eng", {}}}}, {"Printer", {{"eng", {}}}}};
   FindMediumProblems(&report, kLatin1);
@@ -1338,14 +1337,11 @@ TEST(CheckerVolumeSpaceTest, TellsAnInstallationThatOutgrowsTheFreeSpaceOfAVolum
 // Both findings on the line of their key's entry: the largest file's for the
 // volume, in the section it is installed by.
 TEST(CheckerMediumFindingsTest, PlacesTheSpaceFindingsOnTheirEntries) {
-  MediumReport report;
-  report.unzipLibrary.binding = LibraryBinding::kBound;
-  report.unzipLibrary.ours = true;
-  report.scriptBytes =
+  MediumReport report = BoundModel(
       "[Printer]\r\n"
       "SMALL.DAT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n"
       "[Help]\r\n"
-      "ZEROS.DAT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n";
+      "ZEROS.DAT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n");
   KeyReport zeros = InstalledFile("ZEROS.DAT", "C:\\DEST", 32u << 20);
   zeros.member.compressed = 32700;
   report.sections = {{"Printer", {{"eng", {InstalledFile("SMALL.DAT", "C:\\DEST", 10)}}}, {"SMALL.DAT"}},
