@@ -55,7 +55,12 @@ enum class FactKey {
   kFolder,  // the folder whose free space was asked
   kNeeded,  // bytes an installation needs on a volume at its height
   kFree,    // bytes free on a volume to the user
-  kKeys,    // keys, ", " between them
+  kKeys,    // keys, a list
+  // The disks that hold the file where the disk in the drive does not, in
+  // step: each as given with --disk ("" for the first disk when none names
+  // its folder), and its folder.
+  kLyingOnDisks,
+  kLyingInFolders,
 };
 
 struct Fact {
@@ -63,10 +68,15 @@ struct Fact {
   bool isNumber;
   std::string text;  // when !isNumber: a text of the medium, in the ANSI code page
   long long number;  // when isNumber
+  // A list of texts of the medium instead of one text (ListFact), which the
+  // JSON report gives as an array.
+  bool isList = false;
+  std::vector<std::string> texts = {};
 };
 
 Fact TextFact(FactKey key, std::string text);
 Fact NumberFact(FactKey key, long long number);
+Fact ListFact(FactKey key, std::vector<std::string> texts);
 // A number of bytes as a fact holds it: past the largest long long, that.
 long long FactBytes(std::uint64_t bytes);
 Fact SizeFact(FactKey key, std::uint64_t bytes);
@@ -94,6 +104,8 @@ const Fact* FindFact(const Finding& finding, FactKey key);
 // The fact's text, "" without it; its number, 0 without it.
 std::string FactText(const Finding& finding, FactKey key);
 long long FactNumber(const Finding& finding, FactKey key);
+// The list fact's texts; none without it.
+std::vector<std::string> FactTexts(const Finding& finding, FactKey key);
 
 bool SameFacts(const std::vector<Fact>& a, const std::vector<Fact>& b);
 

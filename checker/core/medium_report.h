@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "finding.h"
 #include "key_ladder.h"
 #include "member_name_index.h"
@@ -81,6 +82,12 @@ struct KeyReport {
   // kDiskPrompt: the folder of the disk given for the prompt, already in the
   // drive and without the archive; empty when no disk was given for it.
   std::string diskWithoutArchive;
+  std::string driveFolder;  // the folder of the disk in the drive as the key ends
+  // kNotFound, and kDiskPrompt with diskWithoutArchive: the other disks (the
+  // first one and those given) from which the key's ladder, walked with that
+  // disk in the drive, installs the file. Each by the label or number given
+  // with --disk; the first disk by "" when no --disk names its folder.
+  std::vector<DiskFolder> lyingOn;
   // The copy of the main archive that the alternative archive, lying in the
   // archive folder, served an attempt in place of; empty for none.
   PassedOverCopy passedOver;
@@ -98,6 +105,11 @@ struct LanguageRun {
   // The run stands for every language that no archive has a folder for; its
   // code is one that no archive holds.
   bool standIn = false;
+  // Called after other sections, the run may start with another disk than the
+  // first in the drive: the one an earlier section's prompt left there, as
+  // --disk names it (its label or number), and its folder. Empty: the first disk.
+  std::string startDisk = {};
+  std::string startDiskFolder = {};
 };
 
 // The run's language as findings and reports name it.
@@ -178,9 +190,10 @@ struct MediumReport {
   std::string scriptBytes = {};               // the script file as read
   std::vector<ArchiveListing> archives = {};  // those read: every archive an attempt missed in
   std::vector<std::string> disksGiven = {};   // the labels and numbers given with --disk
-  // The sections are the installer's calls in order (--call): one language's
-  // runs of them install together.
-  bool sectionsInCallOrder = false;
+  // The sections in the order the installer calls them (--call), the disk in
+  // the drive carried from one to the next; empty: each section checked alone,
+  // from the first disk.
+  std::vector<std::string> callOrder = {};
   std::vector<DestinationSpace> destinations = {};  // every destination folder given that a run installs in
 };
 

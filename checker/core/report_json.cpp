@@ -30,11 +30,22 @@ std::string FindingJson(const Finding& finding) {
   json += "], \"line\": " + (finding.line == 0 ? std::string("null") : std::to_string(finding.line)) + ", \"facts\": {";
   for (std::size_t i = 0; i < finding.facts.size(); ++i) {
     const Fact& fact = finding.facts[i];
-    json += std::string(i == 0 ? "" : ", ") + JsonText(FactKeyName(fact.key)) + ": " +
-            (fact.isNumber ? std::to_string(fact.number) : JsonText(fact.text));
+    json += std::string(i == 0 ? "" : ", ") + JsonText(FactKeyName(fact.key)) + ": ";
+    if (fact.isList) {
+      json += "[";
+      for (std::size_t t = 0; t < fact.texts.size(); ++t) json += (t == 0 ? "" : ", ") + JsonText(fact.texts[t]);
+      json += "]";
+    } else {
+      json += fact.isNumber ? std::to_string(fact.number) : JsonText(fact.text);
+    }
   }
   return json + "}, \"message\": " + JsonText(FindingMessage(finding)) +
          ", \"allowed\": " + AllowanceJson(finding.allowed) + "}";
+}
+
+std::string StartDiskJson(const LanguageRun& run) {
+  if (run.startDiskFolder.empty()) return "null";
+  return "{\"disk\": " + JsonText(run.startDisk) + ", \"folder\": " + JsonText(run.startDiskFolder) + "}";
 }
 
 }  // namespace
@@ -44,6 +55,7 @@ std::string FormatReportJson(const MediumReport& report) {
   std::string json =
       std::string("{\n  \"schemaVersion\": ") + JsonText(kReportSchemaVersion) +
       ",\n  \"script\": " + JsonText(report.scriptPath) + ",\n  \"archiveFolder\": " + JsonText(report.archiveFolder) +
+      ",\n  \"callOrder\": " + JsonTextsOrNull(report.callOrder) +
       ",\n  \"unzipLibrary\": {\"path\": " + JsonText(library.path) +
       ", \"bound\": " + (IsBound(library) ? "true" : "false") + ", \"version\": " + JsonTextOrNull(library.version) +
       ", \"ours\": " + (library.ours ? "true" : "false") + "},\n  \"sections\": [";
@@ -53,7 +65,8 @@ std::string FormatReportJson(const MediumReport& report) {
     for (std::size_t r = 0; r < section.runs.size(); ++r) {
       const LanguageRun& run = section.runs[r];
       json += std::string(r == 0 ? "" : ",") + "\n      {\"language\": " + JsonText(run.language) +
-              ", \"standIn\": " + (run.standIn ? "true" : "false") + ", \"keys\": [";
+              ", \"standIn\": " + (run.standIn ? "true" : "false") + ", \"startDisk\": " + StartDiskJson(run) +
+              ", \"keys\": [";
       for (std::size_t k = 0; k < run.keys.size(); ++k) {
         const KeyReport& key = run.keys[k];
         json += std::string(k == 0 ? "" : ",") + "\n        {\"key\": " + JsonText(key.key) +

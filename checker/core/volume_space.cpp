@@ -38,7 +38,7 @@ long long Saturated(long long a, long long b) {
 // The installations a target makes, each the runs it installs together.
 std::vector<std::vector<Run>> Installations(const MediumReport& report) {
   std::vector<std::vector<Run>> installations;
-  if (!report.sectionsInCallOrder) {
+  if (report.callOrder.empty()) {
     for (const SectionReport& section : report.sections) {
       for (const LanguageRun& run : section.runs) installations.push_back({{&section, &run}});
     }
@@ -54,13 +54,12 @@ std::vector<std::vector<Run>> Installations(const MediumReport& report) {
   return installations;
 }
 
-std::string LargestKeys(std::vector<InstalledFile> files) {
+std::vector<std::string> LargestKeys(std::vector<InstalledFile> files) {
   std::stable_sort(files.begin(), files.end(), [](const InstalledFile& a, const InstalledFile& b) {
     return a.key->member.uncompressed > b.key->member.uncompressed;
   });
-  std::string keys;
-  for (std::size_t i = 0; i < files.size() && i < kLargestKeysNamed; ++i)
-    keys += (i > 0 ? ", " : "") + files[i].key->key;
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < files.size() && i < kLargestKeysNamed; ++i) keys.push_back(files[i].key->key);
   return keys;
 }
 
@@ -102,7 +101,7 @@ void CheckInstallation(const MediumReport& report, const std::vector<Run>& runs,
         {TextFact(FactKey::kVolume, volume.space->volume), TextFact(FactKey::kFolder, volume.space->askedOf),
          NumberFact(FactKey::kNeeded, volume.height), SizeFact(FactKey::kFree, volume.space->freeBytes),
          NumberFact(FactKey::kCount, static_cast<long long>(volume.files.size())),
-         TextFact(FactKey::kKeys, LargestKeys(volume.files))},
+         ListFact(FactKey::kKeys, LargestKeys(volume.files))},
         {runs.front().run->language}));
   }
 }

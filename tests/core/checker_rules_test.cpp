@@ -275,6 +275,118 @@ TEST(CheckerRunFindingsTest, TellsEachFateThatLosesAFile) {
   }
 }
 
+// Where the disk in the drive lacks the file, the disks that hold it: the
+// facts and words that tell the author which disk the entry should name.
+TEST(CheckerRunFindingsTest, SaysOnWhichOtherDiskTheFileLies) {
+  KeyReport wrongDisk = Key("A.TXT", KeyFate::kDiskPrompt);
+  wrongDisk.archivePath = "Z:\\ARC\\DISK3.ZIP";
+  wrongDisk.prompts.push_back({"Disk 2", "Please insert Disk 2 in source drive", "caption", ""});
+  wrongDisk.diskWithoutArchive = wrongDisk.driveFolder = "Z:\\D2";
+  KeyReport notFound = Key("A.TXT", KeyFate::kNotFound);
+  notFound.attempts = {Missed("eng\\A.TXT", kMemberNotInArchive), Missed("ENG\\A.TXT", kMemberNotInArchive)};
+  notFound.driveFolder = "Z:\\D2";
+  KeyReport needed = wrongDisk;  // no disk given for the prompt
+  needed.diskWithoutArchive.clear();
+  const std::string promptBack =
+      "the disk given for \"Disk 2\" (Z:\\D2) does not hold DISK3.ZIP: the prompt \"Please insert Disk 2 in source "
+      "drive\" comes back after OK, and only Cancel ends it; Cancel ends the run";
+  const std::string inNoPlace =
+      "not installed: in no language folder and not under the fall-back folder (2 places tried)";
+  const struct {
+    const char* name;
+    KeyReport key;
+    std::vector<DiskFolder> lyingOn;
+    const char* id;
+    std::string message;  // the whole message
+    std::string driveFact;
+    bool told = true;  // the finding carries the disks of lyingOn
+  } cases[] = {
+      /* 0 */
+      {"a prompt for the disk in the drive, the file on a disk given by number",
+       wrongDisk,
+       {{"3", "Z:\\D3"}},
+       "MC402",
+       promptBack + "; the file lies on disk 3 (Z:\\D3): name that disk in the entry",
+       "Z:\\D2"},
+      /* 1 */
+      {"on the first disk, which no --disk names",
+       wrongDisk,
+       {{"", "Z:\\ARC"}},
+       "MC402",
+       promptBack + "; the file lies on the first disk (Z:\\ARC): name that disk in the entry",
+       "Z:\\D2"},
+      /* 2 */
+      {"on three disks, one given by its label",
+       wrongDisk,
+       {{"1", "Z:\\ARC"}, {"Extras disk", "Z:\\D3"}, {"4", "Z:\\D4"}},
+       "MC402",
+       promptBack +
+           "; the file lies on disk 1 (Z:\\ARC), disk \"Extras disk\" (Z:\\D3) and disk 4 (Z:\\D4): name that disk "
+           "in the entry",
+       "Z:\\D2"},
+      /* 3 */
+      {"a prompt for the disk in the drive, the file on no other disk", wrongDisk, {}, "MC402", promptBack, "Z:\\D2"},
+      /* 4 */
+      {"in no place of the disk in the drive, on the first disk",
+       notFound,
+       {{"", "Z:\\ARC"}},
+       "MC301",
+       inNoPlace + "; the disk in the drive (Z:\\D2) lacks it, but it lies on the first disk (Z:\\ARC)",
+       "Z:\\D2"},
+      /* 5 */ {"in no place of any disk: the drive is not told", notFound, {}, "MC301", inNoPlace, ""},
+      /* 6 */
+      {"a prompt for a disk not given says nothing of other disks",
+       needed,
+       {{"3", "Z:\\D3"}},
+       "MC401",
+       "needs another disk: DISK3.ZIP is not in the archive folder, so the user is asked \"Please insert Disk 2 in "
+       "source drive\"; Cancel ends the run",
+       "",
+       false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    KeyReport key = row.key;
+    key.lyingOn = row.lyingOn;
+    std::vector<Finding> findings;
+    FindRunProblems({"Printer", {{"DEU", {key}}}}, &findings);
+    ASSERT_EQ(IdsOf(findings), std::vector<std::string>{row.id}) << Described(findings);
+    const Finding& finding = findings[0];
+    EXPECT_EQ(FindingMessage(finding), row.message);
+    std::vector<std::string> disks;
+    std::vector<std::string> folders;
+    for (const DiskFolder& disk : row.lyingOn) {
+      if (!row.told) break;
+      disks.push_back(disk.disk);
+      folders.push_back(disk.folder);
+    }
+    EXPECT_EQ(FactTexts(finding, FactKey::kLyingOnDisks), disks);
+    EXPECT_EQ(FactTexts(finding, FactKey::kLyingInFolders), folders);
+    EXPECT_EQ(FindFact(finding, FactKey::kLyingOnDisks) != nullptr, !disks.empty());
+    EXPECT_EQ(FactText(finding, FactKey::kDiskFolder), row.driveFact);
+  }
+
+  // The languages whose file lies on the same disks say the same: one finding.
+  KeyReport onFirst = notFound;
+  onFirst.lyingOn = {{"", "Z:\\ARC"}};
+  KeyReport onThird = notFound;
+  onThird.lyingOn = {{"3", "Z:\\D3"}};
+  std::vector<Finding> findings;
+  FindRunProblems({"Printer", {{"eng", {onFirst}}, {"DEU", {onFirst}}, {"FRA", {onThird}}}}, &findings);
+  MergeLanguages(&findings);
+  ASSERT_EQ(findings.size(), 2u) << Described(findings);
+  EXPECT_EQ(findings[0].languages, (std::vector<std::string>{"eng", "DEU"}));
+  EXPECT_EQ(findings[1].languages, std::vector<std::string>{"FRA"});
+
+  MediumReport report;
+  report.findings = {findings[0]};
+  const std::string json = FormatReportJson(report);
+  EXPECT_NE(json.find("\"facts\": {\"count\": 2, \"diskFolder\": \"Z:\\\\D2\", \"lyingOnDisks\": [\"\"], "
+                      "\"lyingInFolders\": [\"Z:\\\\ARC\"]}"),
+            std::string::npos)
+      << json;
+}
+
 TEST(CheckerMergeLanguagesTest, JoinsTheLanguagesOfFindingsThatSayTheSame) {
   const auto notFound = [](const std::string& key, long long places, std::vector<std::string> languages) {
     return MakeFinding(FindingCode::kNotFound, "Printer", key, {NumberFact(FactKey::kCount, places)},
@@ -1317,7 +1429,7 @@ TEST(CheckerVolumeSpaceTest, TellsAnInstallationThatOutgrowsTheFreeSpaceOfAVolum
     long long needed = 0;
     long long free = 0;
     long long count = 0;
-    std::string keys = "";
+    std::vector<std::string> keys = {};
     std::string message = "";
   } cases[] = {
       /* 0 */
@@ -1334,7 +1446,7 @@ TEST(CheckerVolumeSpaceTest, TellsAnInstallationThatOutgrowsTheFreeSpaceOfAVolum
        301,
        300,
        2,
-       "B.DAT, A.DAT",
+       {"B.DAT", "A.DAT"},
        "the 2 files installed in this language on the volume C:\\ need 301 bytes at the most, but 300 bytes are "
        "free there (asked of C:\\DEST): the unzip library fails to write what does not fit, and those files are "
        "not installed; the largest first: B.DAT, A.DAT"},
@@ -1352,7 +1464,7 @@ TEST(CheckerVolumeSpaceTest, TellsAnInstallationThatOutgrowsTheFreeSpaceOfAVolum
        1000,
        999,
        1,
-       "A.DAT",
+       {"A.DAT"},
        "the file installed in this language on the volume C:\\ needs 1000 bytes at the most, but 999 bytes are "
        "free there"},
       /* 4 */
@@ -1369,7 +1481,7 @@ TEST(CheckerVolumeSpaceTest, TellsAnInstallationThatOutgrowsTheFreeSpaceOfAVolum
        1300,
        1000,
        2,
-       "B.INI, A.DAT",
+       {"B.INI", "A.DAT"},
        "1300 bytes (1.2 KiB) at the most, but 1000 bytes are free there (asked of C:\\DEST)"},
       /* 6 */
       {"two volumes each fit",
@@ -1385,7 +1497,7 @@ TEST(CheckerVolumeSpaceTest, TellsAnInstallationThatOutgrowsTheFreeSpaceOfAVolum
        3ll << 30,
        300ll << 20,
        1,
-       "A.DAT",
+       {"A.DAT"},
        "needs 3221225472 bytes (3.0 GiB) at the most, but 314572800 bytes (300.0 MiB) are free there (asked of C:\\)"},
       /* 8 */
       {"no folder answered", {{InstalledFile("A.DAT", dest, 1000)}}, {{dest, dest, dest, false, 0}}, false},
@@ -1411,7 +1523,7 @@ TEST(CheckerVolumeSpaceTest, TellsAnInstallationThatOutgrowsTheFreeSpaceOfAVolum
        31,
        30,
        7,
-       "K2, K4, K6, K5, K3",
+       {"K2", "K4", "K6", "K5", "K3"},
        "the 7 files installed in this language on the volume C:\\ need 31 bytes at the most, but 30 bytes are free "
        "there (asked of C:\\DEST): the unzip library fails to write what does not fit, and those files are not "
        "installed; the largest: K2, K4, K6, K5, K3"},
@@ -1429,7 +1541,7 @@ TEST(CheckerVolumeSpaceTest, TellsAnInstallationThatOutgrowsTheFreeSpaceOfAVolum
        1300,
        1000,
        2,
-       "B.DAT, A.DAT",
+       {"B.DAT", "A.DAT"},
        "the 2 files installed in this language"},
   };
   for (const auto& row : cases) {
@@ -1440,7 +1552,9 @@ TEST(CheckerVolumeSpaceTest, TellsAnInstallationThatOutgrowsTheFreeSpaceOfAVolum
       report.sections.push_back({"S" + std::to_string(s), {{"eng", row.sections[s]}, {"FRA", row.sections[s], true}}});
     }
     report.destinations = row.destinations;
-    report.sectionsInCallOrder = row.inCallOrder;
+    if (row.inCallOrder) {
+      for (const SectionReport& section : report.sections) report.callOrder.push_back(section.name);
+    }
     std::vector<Finding> findings;
     FindVolumesTooSmall(report, &findings);
     MergeLanguages(&findings);
@@ -1457,7 +1571,7 @@ TEST(CheckerVolumeSpaceTest, TellsAnInstallationThatOutgrowsTheFreeSpaceOfAVolum
     EXPECT_EQ(FactNumber(finding, FactKey::kNeeded), row.needed);
     EXPECT_EQ(FactNumber(finding, FactKey::kFree), row.free);
     EXPECT_EQ(FactNumber(finding, FactKey::kCount), row.count);
-    EXPECT_EQ(FactText(finding, FactKey::kKeys), row.keys);
+    EXPECT_EQ(FactTexts(finding, FactKey::kKeys), row.keys);
     EXPECT_EQ(FactText(finding, FactKey::kVolume), "C:\\");
     EXPECT_NE(FindingMessage(finding).find(row.message), std::string::npos) << Described(findings);
   }
@@ -1476,7 +1590,7 @@ TEST(CheckerMediumFindingsTest, PlacesTheSpaceFindingsOnTheirEntries) {
   report.sections = {{"Printer", {{"eng", {InstalledFile("SMALL.DAT", "C:\\DEST", 10)}}}, {"SMALL.DAT"}},
                      {"Help", {{"eng", {zeros}}}, {"ZEROS.DAT"}}};
   report.destinations = {{"C:\\DEST", "C:\\", "C:\\DEST", true, 1u << 20}};
-  report.sectionsInCallOrder = true;
+  report.callOrder = {"Printer", "Help"};
   FindMediumProblems(&report, kLatin1);
   ASSERT_EQ(IdsOf(report.findings), (std::vector<std::string>{"MC505", "MC504"})) << Described(report.findings);
   for (const Finding& finding : report.findings) {
