@@ -1,6 +1,7 @@
 #include "archive_shelf.h"
 
 #include "checker_paths.h"
+#include "member_check.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void ReadNames(ShelvedArchive* shelved) {
 
 }  // namespace
 
-const ShelvedArchive& ArchiveShelf::Of(const std::string& path, ArchiveFile& archive) {
+ShelvedArchive& ArchiveShelf::Shelved(const std::string& path, ArchiveFile& archive) {
   std::unique_ptr<ShelvedArchive>& shelved = archives_[ComparedPath(path)];
   if (shelved == nullptr) {
     shelved.reset(new ShelvedArchive);
@@ -33,8 +34,22 @@ const ShelvedArchive& ArchiveShelf::Of(const std::string& path, ArchiveFile& arc
   return *shelved;
 }
 
+const ShelvedArchive& ArchiveShelf::Of(const std::string& path, ArchiveFile& archive) { return Shelved(path, archive); }
+
 const ShelvedArchive* ArchiveShelf::Of(const std::string& path) {
   ArchiveFile archive;
   if (!archive.Open(path.c_str())) return nullptr;
   return &Of(path, archive);
+}
+
+int ArchiveShelf::DataCheckOf(const std::string& path, ArchiveFile& archive, const LocatedMember& member) {
+  ShelvedArchive& shelved = Shelved(path, archive);
+  const MemberEntry& entry = member.entry;
+  const auto data =
+      std::make_tuple(member.dataOffset, entry.method, entry.compressedSize, entry.uncompressedSize, entry.crc32);
+  const auto known = shelved.dataChecks.find(data);
+  if (known != shelved.dataChecks.end()) return known->second;
+  const int answer = CheckMemberData(archive, member);
+  shelved.dataChecks.emplace(data, answer);
+  return answer;
 }

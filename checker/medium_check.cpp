@@ -14,7 +14,6 @@
 #include "file_presence.h"
 #include "key_ladder.h"
 #include "medium_findings.h"
-#include "member_check.h"
 #include "platform_text.h"
 #include "profile_text.h"
 #include "script_bytes.h"
@@ -158,8 +157,8 @@ bool CopyOfValue(const ValueRead& read, std::vector<char>* copy, char** value, s
 
 // dunzip's answer, foreseen without writing: the lookup, then the
 // destination folder (a missing one refuses the write), then the member's
-// data through the library's own inflate and CRC-32 check. *sizes, unless
-// null: the member's, when it was found.
+// data through the library's own inflate and CRC-32 check, inflated once for
+// the whole check. *sizes, unless null: the member's, when it was found.
 int Answer(ArchiveShelf& archives, const std::string& archivePath, const char* memberPath,
            const char* destinationFolder, bool destinationGiven, MemberSizes* sizes = nullptr) {
   if (sizes != nullptr) *sizes = MemberSizes{};
@@ -180,7 +179,7 @@ int Answer(ArchiveShelf& archives, const std::string& archivePath, const char* m
   if (found != LookupResult::kFound) return DunzipResultOf(found);
   if (sizes != nullptr) *sizes = {true, member.entry.compressedSize, member.entry.uncompressedSize};
   if (destinationGiven && !IsFolder(destinationFolder)) return kWriteFailed;
-  return CheckMemberData(archive, member);
+  return archives.DataCheckOf(archivePath, archive, member);
 }
 
 // One key's ladder walked again with another disk in the drive, a disk
