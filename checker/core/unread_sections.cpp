@@ -20,18 +20,20 @@ std::vector<std::string> KeysUnderHeader(const std::vector<ScriptLine>& lines, s
   return keys;
 }
 
+KeyReport UnreadKey(const std::string& key) {
+  KeyReport unread;
+  unread.key = key;
+  unread.fate = KeyFate::kSectionNotFound;
+  return unread;
+}
+
 }  // namespace
 
 void MarkSectionsWindowsMisses(const ScriptPlaces& places, MediumReport* report) {
   for (SectionReport& section : report->sections) {
     if (section.keys.empty() || places.HeaderLine(section.name) != 0) continue;
     for (LanguageRun& run : section.runs) {
-      for (KeyReport& key : run.keys) {
-        KeyReport unread;
-        unread.key = key.key;
-        unread.fate = KeyFate::kSectionNotFound;
-        key = std::move(unread);
-      }
+      for (KeyReport& key : run.keys) key = UnreadKey(key.key);
     }
   }
 }
@@ -42,16 +44,11 @@ void MarkSectionsNoCallNames(const std::vector<ScriptLine>& lines, const std::ve
     if (finding.code != FindingCode::kSectionBeyondCodePage) continue;
     const std::vector<std::string> keys = KeysUnderHeader(lines, finding.line);
     for (SectionReport& section : report->sections) {
-      // A section of the name as read that the script holds as written has keys.
+      // A header written with the name as read gives the section keys of its own.
       if (!section.keys.empty() || !EqualsIgnoringCase(section.name.c_str(), finding.section.c_str())) continue;
       for (LanguageRun& run : section.runs) {
         if (!run.keys.empty()) continue;
-        for (const std::string& key : keys) {
-          KeyReport unread;
-          unread.key = key;
-          unread.fate = KeyFate::kSectionNotFound;
-          run.keys.push_back(std::move(unread));
-        }
+        for (const std::string& key : keys) run.keys.push_back(UnreadKey(key));
       }
     }
   }
