@@ -171,6 +171,7 @@ class Bench {
   void ArchiveGrowth();
   void DestinationGrowth();
   void CheckerGrowth();
+  void CheckerLanguages();
   // From here on the bench holds DUNZIP32.DLL loaded and calls it directly.
   void HoldUnzipLibrary() {
     library_ = LoadLibraryA(ScriptFile("DUNZIP32.DLL").c_str());
@@ -197,6 +198,7 @@ class Bench {
   double OwnCode(const std::string& section, int keys, const std::string& arguments);
   // The localiser's cost of one run; keys worked: how many it installed.
   Cost LocaliserRun(const std::string& section, int keys, int size, int* keysWorked);
+  CheckRequest CheckerRequest(const char* section) const;
 
   Folders folders_;
   CpuClock clock_;
@@ -517,43 +519,54 @@ void Bench::DestinationGrowth() {
               lookUps[1].cpuMs / lookUps[0].cpuMs);
 }
 
+// The checker's request for the bench's checker script, its archives in the
+// archive folder.
+CheckRequest Bench::CheckerRequest(const char* section) const {
+  CheckRequest check;
+  check.scriptFolder = folders_.checker;
+  check.archiveFolder = folders_.archives;
+  check.sections = {section};
+  return check;
+}
+
+// How many predictions the check makes, and how many of them install their file.
+std::size_t Predictions(const CheckRequest& check, std::size_t* installed) {
+  MediumReport report;
+  std::string problem;
+  std::size_t made = 0;
+  *installed = 0;
+  if (!CheckMedium(check, &report, &problem)) return made;
+  for (const SectionReport& section : report.sections) {
+    for (const LanguageRun& run : section.runs) {
+      for (const KeyReport& key : run.keys) {
+        ++made;
+        *installed += key.fate == KeyFate::kInstalled;
+      }
+    }
+  }
+  return made;
+}
+
+void CheckOnce(const CheckRequest& request) {
+  MediumReport report;
+  std::string problem;
+  CheckMedium(request, &report, &problem);
+}
+
 // The checker's cost of a prediction (one key in one language) as the archive
 // grows: the same 50 keys of 4 KiB members in an archive of 50 and of 5,000,
 // each check with its fixed cost (binding the unzip library, reading the
 // script) measured alone and taken off.
 void Bench::CheckerGrowth() {
   std::printf("\n== The checker's predictions as the archive grows (50 keys, 4 KiB deflated)\n");
-  const auto request = [&](const char* section) {
-    CheckRequest check;
-    check.scriptFolder = folders_.checker;
-    check.archiveFolder = folders_.archives;
-    check.sections = {section};
-    return check;
-  };
-  const CheckRequest small = request("C50");
-  const CheckRequest large = request("C5000");
-  const CheckRequest empty = request("CEmpty");
+  const CheckRequest small = CheckerRequest("C50");
+  const CheckRequest large = CheckerRequest("C5000");
+  const CheckRequest empty = CheckerRequest("CEmpty");
   // Outside the timing: every prediction is an installed file.
-  const auto predictions = [](const CheckRequest& check, std::size_t* installed) {
-    MediumReport report;
-    std::string problem;
-    std::size_t made = 0;
-    *installed = 0;
-    if (!CheckMedium(check, &report, &problem)) return made;
-    for (const SectionReport& section : report.sections) {
-      for (const LanguageRun& run : section.runs) {
-        for (const KeyReport& key : run.keys) {
-          ++made;
-          *installed += key.fate == KeyFate::kInstalled;
-        }
-      }
-    }
-    return made;
-  };
   std::size_t smallInstalled = 0;
   std::size_t largeInstalled = 0;
-  const std::size_t smallMade = predictions(small, &smallInstalled);
-  const std::size_t largeMade = predictions(large, &largeInstalled);
+  const std::size_t smallMade = Predictions(small, &smallInstalled);
+  const std::size_t largeMade = Predictions(large, &largeInstalled);
   if (smallMade == 0 || smallMade != largeMade || smallInstalled != smallMade || largeInstalled != largeMade) {
     std::printf("   predictions %zu (%zu installed) against %zu (%zu installed): not compared\n", smallMade,
                 smallInstalled, largeMade, largeInstalled);
@@ -561,13 +574,8 @@ void Bench::CheckerGrowth() {
                 "not every prediction installs its file");
     return;
   }
-  const auto check = [](const CheckRequest& request) {
-    MediumReport report;
-    std::string problem;
-    CheckMedium(request, &report, &problem);
-  };
-  const std::vector<Cost> costs =
-      SideBySide(clock_, rounds_, {{[&] { check(small); }}, {[&] { check(large); }}, {[&] { check(empty); }}});
+  const std::vector<Cost> costs = SideBySide(
+      clock_, rounds_, {{[&] { CheckOnce(small); }}, {[&] { CheckOnce(large); }}, {[&] { CheckOnce(empty); }}});
   const double smallEach = (costs[0].cpuMs - costs[2].cpuMs) / smallMade;
   const double largeEach = (costs[1].cpuMs - costs[2].cpuMs) / largeMade;
   std::printf("   %zu predictions a check (50 keys in %zu languages)\n", smallMade, smallMade / 50);
@@ -577,6 +585,37 @@ void Bench::CheckerGrowth() {
               1000 * largeMade / costs[1].cpuMs, largeEach, largeEach / smallEach);
   std::printf("   fixed cost     %s\n", Figure(costs[2]).c_str());
   Judge("checker's cost per prediction, 5,000 against 50 members (ratio)", largeEach / smallEach, 1.2, "<= 1.20");
+}
+
+// The checker's cost of language runs that all install the same members: 50
+// keys of 64 KiB deflated, checked in four languages (three without a folder,
+// which fall back to ENU's) against ENU alone, each check's fixed cost taken
+// off. Each member's data are verified once a check, so a run past the first
+// costs its lookups only.
+void Bench::CheckerLanguages() {
+  std::printf("\n== The checker's language runs that install the same members (50 keys, 64 KiB deflated)\n");
+  CheckRequest one = CheckerRequest("C64");
+  one.languages = {"ENU"};
+  CheckRequest four = one;
+  four.languages = {"ENU", "DEU", "FRA", "ITA"};
+  CheckRequest empty = CheckerRequest("CEmpty");
+  empty.languages = one.languages;
+  std::size_t oneInstalled = 0;
+  std::size_t fourInstalled = 0;
+  const std::size_t oneMade = Predictions(one, &oneInstalled);
+  const std::size_t fourMade = Predictions(four, &fourInstalled);
+  if (oneMade != 50 || fourMade != 4 * oneMade || oneInstalled != oneMade || fourInstalled != fourMade) {
+    std::printf("   predictions %zu (%zu installed) against %zu (%zu installed): not compared\n", oneMade, oneInstalled,
+                fourMade, fourInstalled);
+    return;
+  }
+  const std::vector<Cost> costs =
+      SideBySide(clock_, rounds_, {{[&] { CheckOnce(one); }}, {[&] { CheckOnce(four); }}, {[&] { CheckOnce(empty); }}});
+  const double oneRuns = costs[0].cpuMs - costs[2].cpuMs;
+  const double fourRuns = costs[1].cpuMs - costs[2].cpuMs;
+  std::printf("   1 language     %s\n", Figure(costs[0]).c_str());
+  std::printf("   4 languages    %s   x%.3f\n", Figure(costs[1]).c_str(), fourRuns / oneRuns);
+  std::printf("   fixed cost     %s\n", Figure(costs[2]).c_str());
 }
 
 }  // namespace
@@ -605,7 +644,10 @@ int main(int argc, char** argv) {
   if (wanted("plain")) bench.LibraryAgainstPlainExtraction();
   if (wanted("growth")) bench.ArchiveGrowth();
   if (wanted("destination")) bench.DestinationGrowth();
-  if (wanted("checker")) bench.CheckerGrowth();
+  if (wanted("checker")) {
+    bench.CheckerGrowth();
+    bench.CheckerLanguages();
+  }
 
   std::printf("\n| Goal | Measured | Limit | Met |\n| --- | ---: | ---: | --- |\n");
   for (const Verdict& verdict : g_verdicts) {
