@@ -1,5 +1,6 @@
-// Any bytes as the checker's script and as the texts its reports carry: the
-// lines it reads and where it places them, the findings of the bytes'
+// Any bytes as the checker's script and as the texts its reports carry, in a
+// code page with and without Windows' best fit: the lines it reads (as
+// Windows reads them) and where it places them, the findings of the bytes'
 // encoding, the names of a UTF-16 script as held, and the three ways the
 // reports write a text. UTF-16 is checked by encoding the UTF-8 back; a JSON
 // string by reading it back with a strict reader; the terminal's escapes
@@ -21,7 +22,8 @@
 
 namespace {
 
-const TextConversions kLatin1 = Latin1Conversions();
+// The platform's conversions, plain and with Windows' best fit.
+const TextConversions kConversions[] = {Latin1Conversions(), BestFitLatin1Conversions()};
 
 std::uint32_t UnitAt(const std::string& bytes, std::size_t i) {
   return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) |
@@ -109,9 +111,30 @@ bool HasBlankAtAnEnd(const std::string& text) {
   return !text.empty() && (blank(text.front()) || blank(text.back()));
 }
 
-// The lines in order within the script, each as the profile functions split it,
-// each section and key placed on its first line.
-void CheckLines(const std::string& bytes, const std::vector<ScriptLine>& lines) {
+bool SameLines(const ScriptLine& a, const ScriptLine& b) {
+  return a.number == b.number && a.header == b.header && a.text == b.text && a.section == b.section && a.key == b.key &&
+         a.value == b.value;
+}
+
+// The lines as Windows reads them, in order within the script, each section
+// and key placed on its first line.
+void CheckLines(const std::string& bytes, const TextConversions& conversions, const std::vector<ScriptLine>& lines) {
+  const std::vector<ScriptLine> windows = LinesAsWindowsReadsThem(bytes, conversions);
+  bool same = windows.size() == lines.size();
+  for (std::size_t i = 0; same && i < lines.size(); ++i) same = SameLines(windows[i], lines[i]);
+  if (!same) {
+    std::string detail;
+    for (std::size_t i = 0; i < lines.size() || i < windows.size(); ++i) {
+      const auto shown = [](const std::vector<ScriptLine>& from, std::size_t i) {
+        if (i >= from.size()) return std::string("(none)");
+        const ScriptLine& line = from[i];
+        return std::to_string(line.number) +
+               (line.header ? " [" + line.section + "]" : " " + line.key + "=" + line.value);
+      };
+      detail += shown(lines, i) + "  as Windows reads it: " + shown(windows, i) + "\n";
+    }
+    Broken("the script's lines read otherwise than Windows reads them", detail);
+  }
   const std::size_t count = ScriptLineCount(bytes);
   const ScriptPlaces places(lines);
   std::size_t last = 0;
@@ -131,9 +154,9 @@ void CheckLines(const std::string& bytes, const std::vector<ScriptLine>& lines) 
   }
 }
 
-void CheckEncodingFindings(const std::string& bytes) {
+void CheckEncodingFindings(const std::string& bytes, const TextConversions& conversions) {
   std::vector<Finding> findings;
-  FindEncodingProblems(bytes, kLatin1, &findings);
+  FindEncodingProblems(bytes, conversions, &findings);
   const std::size_t count = ScriptLineCount(bytes);
   for (const Finding& finding : findings) {
     Require(finding.line <= count, "a finding past the script's last line", DefinitionOf(finding.code).id);
@@ -142,7 +165,8 @@ void CheckEncodingFindings(const std::string& bytes) {
 }
 
 // Each name shown is the one read, or one the code page turns into it.
-void CheckNamesAsHeld(const std::string& bytes, const std::vector<ScriptLine>& lines) {
+void CheckNamesAsHeld(const std::string& bytes, const TextConversions& conversions,
+                      const std::vector<ScriptLine>& lines) {
   MediumReport report;
   SectionReport* section = nullptr;
   for (const ScriptLine& line : lines) {
@@ -158,11 +182,11 @@ void CheckNamesAsHeld(const std::string& bytes, const std::vector<ScriptLine>& l
   }
   RewriteTexts(&report, Utf8OfLatin1);
   MediumReport shown = report;
-  NamesAsHeld(bytes, kLatin1, Utf8OfLatin1).Show(&shown);
-  const auto check = [](const std::string& read, const std::string& held) {
+  NamesAsHeld(bytes, conversions, Utf8OfLatin1).Show(&shown);
+  const auto check = [&conversions](const std::string& read, const std::string& held) {
     Require(IsWellFormedUtf8(held), "a name shown that is no UTF-8", held);
     std::string ansi;
-    Latin1OfUtf8(held, &ansi);
+    conversions.fromUtf8(held, &ansi);
     Require(held == read || Utf8OfLatin1(ansi) == read, "a name shown that the code page does not read as read",
             read + " shown as " + held);
   };
@@ -182,9 +206,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckUtf16(bytes);
   CheckJsonText(bytes);
   CheckTerminalText(bytes);
-  const std::vector<ScriptLine> lines = LinesAsRead(bytes, kLatin1);
-  CheckLines(bytes, lines);
-  CheckEncodingFindings(bytes);
-  CheckNamesAsHeld(bytes, lines);
+  for (const TextConversions& conversions : kConversions) {
+    const std::vector<ScriptLine> lines = LinesAsRead(bytes, conversions);
+    CheckLines(bytes, conversions, lines);
+    CheckEncodingFindings(bytes, conversions);
+    CheckNamesAsHeld(bytes, conversions, lines);
+  }
   return 0;
 }
