@@ -85,29 +85,26 @@ std::string CharactersLacked(const std::string& name, const TextConversions& con
 // functions hand the localiser another one.
 void FindNamesBeyondCodePage(const std::string& text, const TextConversions& conversions,
                              std::vector<Finding>* findings) {
-  std::string section;
   for (const ScriptLine& line : LinesOf(text)) {
-    std::string read;
-    const bool same = conversions.fromUtf8(line.text, &read);
-    ScriptLine readLine;
-    if (!ParseLine(read, &readLine)) continue;
-    if (line.header) section = readLine.section;
-    if (same) continue;
-    Finding finding = [&] {
-      const Fact codePage = CodePageFact(conversions);
-      if (line.header) {
-        return MakeFinding(FindingCode::kSectionBeyondCodePage, section, "",
-                           {codePage, TextFact(FactKey::kSectionRead, readLine.section),
-                            TextFact(FactKey::kCharacters, CharactersLacked(line.section, conversions))});
-      }
-      if (readLine.key != line.key && !IsAscii(line.key)) {
-        return MakeFinding(FindingCode::kKeyBeyondCodePage, section, readLine.key,
-                           {codePage, TextFact(FactKey::kKeyRead, readLine.key),
-                            TextFact(FactKey::kCharacters, CharactersLacked(line.key, conversions))});
-      }
-      return MakeFinding(FindingCode::kValueBeyondCodePage, section, readLine.key,
-                         {codePage, TextFact(FactKey::kValueRead, readLine.value)});
-    }();
+    // Windows parses the text as the script holds it and converts each name
+    // and value on its way out (LinesAsRead).
+    std::string section;
+    std::string key;
+    std::string value;
+    const bool sectionSame = conversions.fromUtf8(line.section, &section);
+    const bool keySame = conversions.fromUtf8(line.key, &key);
+    const bool valueSame = conversions.fromUtf8(line.value, &value);
+    if (line.header ? sectionSame : keySame && valueSame) continue;
+    const Fact codePage = CodePageFact(conversions);
+    Finding finding =
+        line.header ? MakeFinding(FindingCode::kSectionBeyondCodePage, section, "",
+                                  {codePage, TextFact(FactKey::kSectionRead, section),
+                                   TextFact(FactKey::kCharacters, CharactersLacked(line.section, conversions))})
+        : !keySame  ? MakeFinding(FindingCode::kKeyBeyondCodePage, section, key,
+                                  {codePage, TextFact(FactKey::kKeyRead, key),
+                                   TextFact(FactKey::kCharacters, CharactersLacked(line.key, conversions))})
+                    : MakeFinding(FindingCode::kValueBeyondCodePage, section, key,
+                                  {codePage, TextFact(FactKey::kValueRead, value)});
     finding.line = line.number;
     findings->push_back(std::move(finding));
   }

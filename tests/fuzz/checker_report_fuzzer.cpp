@@ -4,8 +4,10 @@
 // archives lie where, what the unzip library answers, the names an archive
 // holds, the disks given, the user at a disk prompt). Each section is walked
 // by the localiser's own ladder, then the rules find their findings and the
-// four reports render them. Held to: every finding on a line of the script
-// with its code's grade; no control character raw in the text report, each
+// four reports render them, in a code page with and without Windows' best fit.
+// Held to: every finding with its code's grade, of a key the script holds,
+// on a header or key line of the script, and on one wherever its section or
+// key has one; no control character raw in the text report, each
 // finding one line of it; the JSON report and the SARIF log JSON by a strict
 // reader, telling the findings as the model holds them; the page well-formed,
 // closed to the outside, its links whole. Any breach aborts.
@@ -36,7 +38,8 @@
 
 namespace {
 
-const TextConversions kLatin1 = Latin1Conversions();
+// The platform's conversions, plain and with Windows' best fit.
+const TextConversions kConversions[] = {Latin1Conversions(), BestFitLatin1Conversions()};
 const char kScriptPath[] = "Z:\\MEDIA\\SCRIPT\\MERAVINT.INI";
 const char kArchiveFolder[] = "Z:\\MEDIA\\DISK1";
 const char kOtherDisk[] = "Z:\\MEDIA\\DISK2";
@@ -269,7 +272,7 @@ UnzipLibraryReport LibraryOf(FuzzedDataProvider& data) {
   return library;
 }
 
-MediumReport ModelOf(const std::string& script, FuzzedDataProvider& data) {
+MediumReport ModelOf(const std::string& script, const TextConversions& conversions, FuzzedDataProvider& data) {
   MediumReport report;
   report.scriptPath = kScriptPath;
   report.archiveFolder = kArchiveFolder;
@@ -286,7 +289,7 @@ MediumReport ModelOf(const std::string& script, FuzzedDataProvider& data) {
   const int languages = data.ConsumeIntegralInRange(0, 2);
   for (int i = 0; i < languages; ++i) codes.push_back(Pick(data, kLanguages));
   const bool destinationsGiven = data.ConsumeBool();
-  report.sections = SectionsOf(LinesAsRead(script, kLatin1), data);
+  report.sections = SectionsOf(LinesAsRead(script, conversions), data);
   for (SectionReport& section : report.sections) {
     std::string keyList;
     for (const std::string& key : section.keys) keyList += key + '\0';
@@ -323,24 +326,49 @@ std::string ScriptText(const std::string& bytes) {
   }
 }
 
-void CheckFindings(const MediumReport& report) {
+std::string Place(const std::string& section, const std::string& key) {
+  return FoldedKey(section) + '\n' + FoldedKey(key);
+}
+
+void CheckFindings(const MediumReport& report, const TextConversions& conversions) {
   const std::size_t count = ScriptLineCount(report.scriptBytes);
+  const std::vector<ScriptLine> lines = LinesAsRead(report.scriptBytes, conversions);
   // A finding lies on a header or key line, as Windows reads the script or as
   // the author wrote it; the mark of a UTF-8 script is on the first.
   std::set<std::size_t> placed;
-  for (const ScriptLine& line : LinesAsRead(report.scriptBytes, kLatin1)) placed.insert(line.number);
+  for (const ScriptLine& line : lines) placed.insert(line.number);
   for (const ScriptLine& line : LinesOf(ScriptText(report.scriptBytes))) placed.insert(line.number);
   if (EncodingOf(report.scriptBytes) == ScriptEncoding::kUtf8Mark) placed.insert(1);
+  // The sections and keys Windows reads in the script, and those the model
+  // holds (as C strings, and the sections asked for).
+  std::set<std::string> written;
+  for (const ScriptLine& line : lines) written.insert(Place(line.section, line.header ? "" : line.key));
+  std::set<std::string> known = written;
+  // The keys of a section behind a UTF-8 mark, which Windows never finds, are
+  // told saved as UTF-8 all the same: that is what the author must mend.
+  if (EncodingOf(report.scriptBytes) == ScriptEncoding::kUtf8Mark) {
+    for (const ScriptLine& line : LinesOf(ScriptText(report.scriptBytes)))
+      known.insert(Place(line.section, line.header ? "" : line.key));
+  }
   std::set<std::string> codes;
   for (const SectionReport& section : report.sections) {
+    known.insert(Place(section.name, ""));
+    for (const std::vector<std::string>* keys : {&section.keys, &section.keysPastCeiling}) {
+      for (const std::string& key : *keys) known.insert(Place(section.name, key));
+    }
     for (const LanguageRun& run : section.runs) codes.insert(run.language);
   }
   for (const Finding& finding : report.findings) {
     const std::string id = DefinitionOf(finding.code).id;
-    const std::string where = id + " on line " + std::to_string(finding.line) + " of " + std::to_string(count);
+    const std::string where = id + " on line " + std::to_string(finding.line) + " of " + std::to_string(count) + ", [" +
+                              finding.section + "] " + finding.key;
     Require(finding.grade == DefinitionOf(finding.code).grade, "a finding with another grade than its code's", id);
     Require(finding.line <= count, "a finding past the script's last line", where);
     Require(finding.line == 0 || placed.count(finding.line) != 0, "a finding on no header or key line", where);
+    const std::string place = Place(finding.section, finding.key);
+    Require(finding.key.empty() || known.count(place) != 0, "a finding of a key the script does not hold", where);
+    Require(finding.line != 0 || finding.section.empty() || written.count(place) == 0,
+            "a finding of a section or key of the script on no line", where);
     std::set<std::string> languages;
     for (const std::string& language : finding.languages) {
       if (codes.count(language) == 0) Broken("a finding in a language no run has", where + ": " + language);
@@ -494,14 +522,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   FuzzedDataProvider data(bytes, size);
   const std::size_t scriptSize = data.ConsumeIntegralInRange<std::size_t>(0, data.remaining_bytes());
   const std::string script = data.ConsumeBytesAsString(scriptSize);
-  MediumReport report = ModelOf(script, data);
-  FindMediumProblems(&report, kLatin1);
-  CheckFindings(report);
+  const TextConversions& conversions = kConversions[data.ConsumeBool() ? 1 : 0];
+  MediumReport report = ModelOf(script, conversions, data);
+  FindMediumProblems(&report, conversions);
+  CheckFindings(report, conversions);
   CheckTextReport(report);
   // The reports in Unicode take the texts as the checker gives them.
   MediumReport unicode = report;
   RewriteTexts(&unicode, Utf8OfLatin1);
-  NamesAsHeld(report.scriptBytes, kLatin1, Utf8OfLatin1).Show(&unicode);
+  NamesAsHeld(report.scriptBytes, conversions, Utf8OfLatin1).Show(&unicode);
   CheckJsonReport(unicode);
   CheckSarifLog(unicode);
   CheckPage(unicode);

@@ -1,6 +1,6 @@
 // Any bytes as the checker's script and as the texts its reports carry, in a
-// code page with and without Windows' best fit: the lines it reads (as
-// Windows reads them) and where it places them, the findings of the bytes'
+// code page with and without Windows' best fit: the lines it reads (a UTF-16
+// script's as Windows parses it) and where it places them, the findings of the bytes'
 // encoding, the names of a UTF-16 script as held, and the three ways the
 // reports write a text. UTF-16 is checked by encoding the UTF-8 back; a JSON
 // string by reading it back with a strict reader; the terminal's escapes
@@ -111,30 +111,32 @@ bool HasBlankAtAnEnd(const std::string& text) {
   return !text.empty() && (blank(text.front()) || blank(text.back()));
 }
 
-bool SameLines(const ScriptLine& a, const ScriptLine& b) {
-  return a.number == b.number && a.header == b.header && a.text == b.text && a.section == b.section && a.key == b.key &&
-         a.value == b.value;
+// A UTF-16 script's lines as Windows reads them: each line the script holds,
+// parsed as it is, with its names and value in the code page.
+void CheckUtf16Lines(const std::string& bytes, const TextConversions& conversions,
+                     const std::vector<ScriptLine>& lines) {
+  if (EncodingOf(bytes) != ScriptEncoding::kUtf16LittleEndian) return;
+  const std::vector<ScriptLine> held = LinesOf(Utf8OfUtf16LittleEndian(bytes.substr(2)));
+  Require(held.size() == lines.size(), "a UTF-16 script read with other lines than it holds");
+  const auto inCodePage = [&conversions](const std::string& text) {
+    std::string ansi;
+    conversions.fromUtf8(text, &ansi);
+    return ansi;
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const ScriptLine& line = lines[i];
+    const ScriptLine& as = held[i];
+    if (line.number != as.number || line.header != as.header || line.section != inCodePage(as.section) ||
+        line.key != inCodePage(as.key) || line.value != inCodePage(as.value))
+      Broken("a UTF-16 script's line read otherwise than Windows reads it",
+             "line " + std::to_string(as.number) + ": [" + line.section + "] " + line.key + "=" + line.value);
+  }
 }
 
-// The lines as Windows reads them, in order within the script, each section
-// and key placed on its first line.
-void CheckLines(const std::string& bytes, const TextConversions& conversions, const std::vector<ScriptLine>& lines) {
-  const std::vector<ScriptLine> windows = LinesAsWindowsReadsThem(bytes, conversions);
-  bool same = windows.size() == lines.size();
-  for (std::size_t i = 0; same && i < lines.size(); ++i) same = SameLines(windows[i], lines[i]);
-  if (!same) {
-    std::string detail;
-    for (std::size_t i = 0; i < lines.size() || i < windows.size(); ++i) {
-      const auto shown = [](const std::vector<ScriptLine>& from, std::size_t i) {
-        if (i >= from.size()) return std::string("(none)");
-        const ScriptLine& line = from[i];
-        return std::to_string(line.number) +
-               (line.header ? " [" + line.section + "]" : " " + line.key + "=" + line.value);
-      };
-      detail += shown(lines, i) + "  as Windows reads it: " + shown(windows, i) + "\n";
-    }
-    Broken("the script's lines read otherwise than Windows reads them", detail);
-  }
+// The lines in order within the script, each section and key placed on its
+// first line.
+void CheckLines(const std::string& bytes, const std::vector<ScriptLine>& lines) {
+  const bool utf16 = EncodingOf(bytes) == ScriptEncoding::kUtf16LittleEndian;
   const std::size_t count = ScriptLineCount(bytes);
   const ScriptPlaces places(lines);
   std::size_t last = 0;
@@ -146,8 +148,9 @@ void CheckLines(const std::string& bytes, const TextConversions& conversions, co
       Require(text->find('\n') == std::string::npos, "a line break inside a line", where);
     Require(!HasBlankAtAnEnd(line.section) && !HasBlankAtAnEnd(line.key) && !HasBlankAtAnEnd(line.value),
             "a name or value with a blank at an end", where);
-    Require(line.header ? line.key.empty() && line.section.find(']') == std::string::npos
-                        : line.key.find('=') == std::string::npos,
+    // A UTF-16 script's names may hold what the code page fits to ']' or '='.
+    Require(utf16 || (line.header ? line.key.empty() && line.section.find(']') == std::string::npos
+                                  : line.key.find('=') == std::string::npos),
             "a header with a key or ']' in its name, or a key with '='", where);
     const std::size_t placed = line.header ? places.HeaderLine(line.section) : places.KeyLine(line.section, line.key);
     Require(placed != 0 && placed <= line.number, "a section or key placed after its line", where);
@@ -208,7 +211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckTerminalText(bytes);
   for (const TextConversions& conversions : kConversions) {
     const std::vector<ScriptLine> lines = LinesAsRead(bytes, conversions);
-    CheckLines(bytes, conversions, lines);
+    CheckUtf16Lines(bytes, conversions, lines);
+    CheckLines(bytes, lines);
     CheckEncodingFindings(bytes, conversions);
     CheckNamesAsHeld(bytes, conversions, lines);
   }
