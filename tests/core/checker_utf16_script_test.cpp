@@ -65,9 +65,9 @@ TEST(CheckerUtf16ScriptTest, ParsesTheTextAsItIsHeldBeforeConvertingItsNames) {
        {{1, true, "P", "", ""}, {2, false, "P", ";K", "V"}},
        {{"MC107", "P", ";K", 2}}},
       /* 4 */
-      {"a full-width '=' inside a value",
-       u"[P]\r\nK=A\uFF1DB\r\n",
-       {{1, true, "P", "", ""}, {2, false, "P", "K", "A=B"}},
+      {"a full-width '=' inside a value's disk label",
+       u"[P]\r\nK=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D\uFF1D1,1,D\r\n",
+       {{1, true, "P", "", ""}, {2, false, "P", "K", "MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D=1,1,D"}},
        {{"MC108", "P", "K", 2}}},
       /* 5 */
       {"text beyond the code page after a header, not in its name",
