@@ -1,16 +1,16 @@
 // A medium's model made from any bytes, and everything the checker makes of
 // it: the script is the input's front part (its length in the last bytes),
-// the rest answers what the Win32 side finds (the unzip library, which
-// archives lie where, what the unzip library answers, the names an archive
-// holds, the disks given, the user at a disk prompt). Each section is walked
-// by the localiser's own ladder, then the rules find their findings and the
-// four reports render them, in a code page with and without Windows' best fit.
-// Held to: every finding with its code's grade, of a key the script holds,
-// on a header or key line of the script, and on one wherever its section or
-// key has one; no control character raw in the text report, each
-// finding one line of it; the JSON report and the SARIF log JSON by a strict
-// reader, telling the findings as the model holds them; the page well-formed,
-// closed to the outside, its links whole. Any breach aborts.
+// the rest answers what the Win32 side finds (the code page's best fit, the
+// unzip library, which archives lie where, what the unzip library answers, the
+// names an archive holds, the disks given, the user at a disk prompt). Each
+// section is walked by the localiser's own ladder, then the rules find their
+// findings and the four reports render them. Held to: every finding with its
+// code's grade, of a key the script holds, on a header or key line of the
+// script, and on one wherever its section or key has one; no control
+// character raw in the text report, each finding one line of it; the JSON
+// report and the SARIF log JSON by a strict reader, telling the findings as
+// the model holds them; the page well-formed, closed to the outside, its links
+// whole. Any breach aborts.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
