@@ -12,6 +12,7 @@
 #include "disk_findings.h"
 #include "file_presence.h"
 #include "key_ladder.h"
+#include "key_outcome.h"
 #include "medium_findings.h"
 #include "member_check.h"
 #include "platform_text.h"
@@ -198,23 +199,7 @@ class MediumAnswers final : public AttemptAnswers {
   }
 
   void KeyDone(const char* key, const KeyOutcome& outcome) override {
-    current_.key = key;
-    current_.keyword = outcome.destination->keyword;
-    current_.result = outcome.lastResult;
-    switch (outcome.end) {
-      case KeyEnd::kCancelled:
-        current_.fate = KeyFate::kDiskPrompt;
-        break;
-      case KeyEnd::kSkipped:
-        current_.fate = KeyFate::kSkipped;
-        current_.skip = outcome.skip;
-        break;
-      case KeyEnd::kAnswered:
-        current_.fate = outcome.lastResult == kExtracted            ? KeyFate::kInstalled
-                        : outcome.lastResult == kMemberNotInArchive ? KeyFate::kNotFound
-                                                                    : KeyFate::kRefused;
-        break;
-    }
+    NoteKeyOutcome(key, outcome, &current_);
     run_->keys.push_back(std::move(current_));
     current_ = KeyReport{};
   }
