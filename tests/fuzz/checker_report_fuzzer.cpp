@@ -2,15 +2,16 @@
 // it: the script is the input's front part (its length in the last bytes),
 // the rest answers what the Win32 side finds (the code page's best fit, the
 // unzip library, which archives lie where, what the unzip library answers, the
-// names an archive holds, the disks given, the user at a disk prompt). Each
-// section is walked by the localiser's own ladder, then the rules find their
-// findings and the four reports render them. Held to: every finding with its
+// names an archive holds, the disks given, the user at a disk prompt, the codes
+// allowed). Each section is walked by the localiser's own ladder, then the
+// rules find their findings, the script's directives and --allow mark those
+// allowed, and the four reports render them. Held to: every finding with its
 // code's grade, of a key the script holds, on a header or key line of the
 // script, and on one wherever its section or key has one; no control
 // character raw in the text report, each finding one line of it; the JSON
-// report and the SARIF log JSON by a strict reader, telling the findings as
-// the model holds them; the page well-formed, closed to the outside, its links
-// whole. Any breach aborts.
+// report and the SARIF log JSON by a strict reader, telling the findings and
+// their allowances as the model holds them; the page well-formed, closed to
+// the outside, its links whole. Any breach aborts.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -20,9 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "allowed_findings.h"
 #include "checker_script_text.h"
 #include "checker_text_stand_ins.h"
 #include "json_reader.h"
+#include "key_outcome.h"
 #include "medium_findings.h"
 #include "names_as_held.h"
 #include "page_reader.h"
@@ -172,23 +175,7 @@ class ModelAnswers final : public AttemptAnswers {
   }
 
   void KeyDone(const char* key, const KeyOutcome& outcome) override {
-    current_.key = key;
-    current_.keyword = outcome.destination->keyword;
-    current_.result = outcome.lastResult;
-    switch (outcome.end) {
-      case KeyEnd::kCancelled:
-        current_.fate = KeyFate::kDiskPrompt;
-        break;
-      case KeyEnd::kSkipped:
-        current_.fate = KeyFate::kSkipped;
-        current_.skip = outcome.skip;
-        break;
-      case KeyEnd::kAnswered:
-        current_.fate = outcome.lastResult == kExtracted            ? KeyFate::kInstalled
-                        : outcome.lastResult == kMemberNotInArchive ? KeyFate::kNotFound
-                                                                    : KeyFate::kRefused;
-        break;
-    }
+    NoteKeyOutcome(key, outcome, &current_);
     run_->keys.push_back(std::move(current_));
     current_ = KeyReport{};
   }
@@ -396,9 +383,10 @@ void CheckTextReport(const MediumReport& report) {
   Require(findingLines.size() == report.findings.size(), "not one line of the text report per finding", text);
   for (std::size_t f = 0; f < findingLines.size(); ++f) {
     const Finding& finding = report.findings[f];
+    // An allowed finding is a note.
     const std::string begins = std::string(kScriptPath) +
                                (finding.line == 0 ? "" : ":" + std::to_string(finding.line)) + ": " +
-                               GradeName(finding.grade) + ": ";
+                               (finding.allowed == Allowance::kNone ? "" : "note: ") + GradeName(finding.grade);
     const std::string ends = std::string(" [") + DefinitionOf(finding.code).id + "]";
     const std::string& line = findingLines[f];
     Require(line.compare(0, begins.size(), begins) == 0 && line.size() >= ends.size() &&
@@ -443,10 +431,16 @@ void CheckJsonReport(const MediumReport& unicode) {
   const auto& findings = MemberOf(root, "findings", JsonValue::Kind::kArray, what);
   Require(findings.items.size() == unicode.findings.size(), what, "tells another number of findings");
   std::size_t errors = 0;
+  std::size_t allowed = 0;
   for (std::size_t f = 0; f < findings.items.size(); ++f) {
     const Finding& finding = unicode.findings[f];
     const JsonValue& item = findings.items[f];
-    errors += finding.grade == Grade::kError ? 1 : 0;
+    allowed += finding.allowed != Allowance::kNone ? 1 : 0;
+    errors += finding.allowed == Allowance::kNone && finding.grade == Grade::kError ? 1 : 0;
+    const JsonValue* allowance = item.Member("allowed");
+    Require(
+        allowance != nullptr && (allowance->kind == JsonValue::Kind::kNull) == (finding.allowed == Allowance::kNone),
+        what, "tells a finding allowed otherwise");
     Require(MemberOf(item, "code", JsonValue::Kind::kString, what).text == DefinitionOf(finding.code).id, what,
             "tells a finding by another code");
     const JsonValue* line = item.Member("line");
@@ -462,7 +456,8 @@ void CheckJsonReport(const MediumReport& unicode) {
   const auto& summary = MemberOf(root, "summary", JsonValue::Kind::kObject, what);
   Require(MemberOf(summary, "errors", JsonValue::Kind::kNumber, what).text == std::to_string(errors) &&
               MemberOf(summary, "warnings", JsonValue::Kind::kNumber, what).text ==
-                  std::to_string(unicode.findings.size() - errors),
+                  std::to_string(unicode.findings.size() - errors - allowed) &&
+              MemberOf(summary, "allowed", JsonValue::Kind::kNumber, what).text == std::to_string(allowed),
           what, "counts the findings otherwise");
   Require(MemberOf(root, "exitStatus", JsonValue::Kind::kNumber, what).text == std::to_string(ExitStatusOf(unicode)),
           what, "tells another exit status");
@@ -493,6 +488,8 @@ void CheckSarifLog(const MediumReport& unicode) {
     Require(MemberOf(result, "level", JsonValue::Kind::kString, what).text ==
                 (finding.grade == Grade::kError ? "error" : "warning"),
             what, "gives a result another level");
+    Require((result.Member("suppressions") != nullptr) == (finding.allowed != Allowance::kNone), what,
+            "suppresses a result otherwise than the finding is allowed");
     const auto& locations = MemberOf(result, "locations", JsonValue::Kind::kArray, what);
     Require(locations.items.size() == 1, what, "gives a result another number of locations");
     const JsonValue& physical = MemberOf(locations.items[0], "physicalLocation", JsonValue::Kind::kObject, what);
@@ -525,6 +522,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const TextConversions& conversions = kConversions[data.ConsumeBool() ? 1 : 0];
   MediumReport report = ModelOf(script, conversions, data);
   FindMediumProblems(&report, conversions);
+  // As the Win32 side marks them: the script's directives and --allow.
+  static const char* const kAllowedCodes[] = {"MC201", "mc301", "MC105", "MC999"};
+  std::vector<std::string> allowedCodes;
+  const int allowed = data.ConsumeIntegralInRange(0, 2);
+  for (int i = 0; i < allowed; ++i) allowedCodes.push_back(Pick(data, kAllowedCodes));
+  MarkAllowedFindings(ScriptAllowances(ScriptTextLines(report.scriptBytes)), allowedCodes, &report.findings);
   CheckFindings(report, conversions);
   CheckTextReport(report);
   // The reports in Unicode take the texts as the checker gives them.
