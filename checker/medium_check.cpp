@@ -170,13 +170,7 @@ class MediumAnswers final : public AttemptAnswers {
     if (destinationGiven && result == kExtracted)
       current_.target = TargetAt(JoinedPath(current_.destinationFolder, LastComponent(attempt.memberPath)));
     if (current_.target == TargetFile::kReadOnlyFile || current_.target == TargetFile::kFolder) result = kWriteFailed;
-    current_.attempts.push_back(
-        {attempt.archivePath, attempt.memberPath, attempt.destinationFolder, result, archiveRead});
-    current_.archivePath = attempt.archivePath;
-    current_.memberPath = attempt.memberPath;
-    current_.source = attempt.fallbackFolder       ? FileSource::kFallbackFolder
-                      : attempt.alternativeArchive ? FileSource::kAlternativeArchive
-                                                   : FileSource::kLanguageCopy;
+    NoteAttempt(attempt, result, archiveRead, &current_);
     if (attempt.alternativeInPlaceOfMain && result == kMemberNotInArchive) NoteCopyPassedOver(attempt);
     return result;
   }

@@ -2,6 +2,15 @@
 
 #include "unzip_results.h"
 
+void NoteAttempt(const Attempt& attempt, int result, const std::string& archiveRead, KeyReport* report) {
+  report->attempts.push_back({attempt.archivePath, attempt.memberPath, attempt.destinationFolder, result, archiveRead});
+  report->archivePath = attempt.archivePath;
+  report->memberPath = attempt.memberPath;
+  report->source = attempt.fallbackFolder       ? FileSource::kFallbackFolder
+                   : attempt.alternativeArchive ? FileSource::kAlternativeArchive
+                                                : FileSource::kLanguageCopy;
+}
+
 void NoteKeyOutcome(const char* key, const KeyOutcome& outcome, KeyReport* report) {
   report->key = key;
   report->keyword = outcome.destination->keyword;

@@ -149,13 +149,7 @@ class ModelAnswers final : public AttemptAnswers {
     if (current_.target == TargetFile::kReadOnlyFile || current_.target == TargetFile::kFolder) result = kWriteFailed;
     // Now and then the archive is read on the other disk, the one in the drive.
     const std::string archiveRead = Rarely(data_) ? std::string(kOtherDisk) + "\\X.ZIP" : attempt.archivePath;
-    current_.attempts.push_back(
-        {attempt.archivePath, attempt.memberPath, attempt.destinationFolder, result, archiveRead});
-    current_.archivePath = attempt.archivePath;
-    current_.memberPath = attempt.memberPath;
-    current_.source = attempt.fallbackFolder       ? FileSource::kFallbackFolder
-                      : attempt.alternativeArchive ? FileSource::kAlternativeArchive
-                                                   : FileSource::kLanguageCopy;
+    NoteAttempt(attempt, result, archiveRead, &current_);
     if (attempt.alternativeInPlaceOfMain && result == kMemberNotInArchive && current_.passedOver.archive.empty() &&
         Rarely(data_))
       current_.passedOver = {attempt.entry->archiveName, attempt.memberPath};

@@ -2,7 +2,9 @@
 // JSON and SARIF reports to the format: one value and white space around it,
 // strings without raw control characters and with only the escapes JSON
 // defines, numbers in JSON's grammar, no name twice in an object, the whole
-// text well-formed UTF-8. Header only: the fuzzers alone use it.
+// text well-formed UTF-8. Header only: the checker's fuzzers alone use it, and
+// it decodes an escape with the checker's own UTF-16 decoding, which
+// checker_script_fuzzer holds to its encoding.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "utf16_text.h"
 #include "utf8_text.h"
 
 struct JsonValue {
@@ -190,24 +193,6 @@ class JsonReader {
     return true;
   }
 
-  static void AppendUtf8(std::uint32_t code, std::string* out) {
-    if (code < 0x80) {
-      out->push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-      out->push_back(static_cast<char>(0xC0 | (code >> 6)));
-      out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-      out->push_back(static_cast<char>(0xE0 | (code >> 12)));
-      out->push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-      out->push_back(static_cast<char>(0xF0 | (code >> 18)));
-      out->push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-      out->push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-  }
-
   bool Escape(std::string* out) {
     const char c = Peek();
     ++at_;
@@ -222,15 +207,16 @@ class JsonReader {
     std::uint32_t unit;
     if (!HexUnit(&unit)) return false;
     if (unit >= 0xDC00 && unit <= 0xDFFF) return Wrong("a low surrogate alone");
+    std::string units{static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
     if (unit >= 0xD800 && unit <= 0xDBFF) {
       std::uint32_t low;
       if (text_.compare(at_, 2, "\\u") != 0) return Wrong("a high surrogate alone");
       at_ += 2;
       if (!HexUnit(&low)) return false;
       if (low < 0xDC00 || low > 0xDFFF) return Wrong("a high surrogate alone");
-      unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+      units += {static_cast<char>(low & 0xFF), static_cast<char>(low >> 8)};
     }
-    AppendUtf8(unit, out);
+    *out += Utf8OfUtf16LittleEndian(units);
     return true;
   }
 
