@@ -4,6 +4,8 @@ Fact TextFact(FactKey key, std::string text) { return {key, false, std::move(tex
 
 Fact NumberFact(FactKey key, long long number) { return {key, true, "", number}; }
 
+Fact ListFact(FactKey key, std::vector<std::string> texts) { return {key, false, "", 0, true, std::move(texts)}; }
+
 Finding MakeFinding(FindingCode code, std::string section, std::string key, std::vector<Fact> facts,
                     std::vector<std::string> languages) {
   return {code, DefinitionOf(code).grade, std::move(section), std::move(key), std::move(languages),
@@ -27,10 +29,16 @@ long long FactNumber(const Finding& finding, FactKey key) {
   return fact == nullptr ? 0 : fact->number;
 }
 
+std::vector<std::string> FactTexts(const Finding& finding, FactKey key) {
+  const Fact* fact = FindFact(finding, key);
+  return fact == nullptr ? std::vector<std::string>() : fact->texts;
+}
+
 bool SameFacts(const std::vector<Fact>& a, const std::vector<Fact>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].key != b[i].key || a[i].isNumber != b[i].isNumber || a[i].text != b[i].text || a[i].number != b[i].number)
+    if (a[i].key != b[i].key || a[i].isNumber != b[i].isNumber || a[i].text != b[i].text ||
+        a[i].number != b[i].number || a[i].isList != b[i].isList || a[i].texts != b[i].texts)
       return false;
   }
   return true;
@@ -106,6 +114,10 @@ const char* FactKeyName(FactKey key) {
       return "earlierLabel";
     case FactKey::kCharacters:
       return "characters";
+    case FactKey::kLyingOnDisks:
+      return "lyingOnDisks";
+    case FactKey::kLyingInFolders:
+      return "lyingInFolders";
   }
   return "";
 }

@@ -47,6 +47,11 @@ enum class FactKey {
   kEarlierNumber,
   kEarlierLabel,
   kCharacters,  // characters the code page lacks, as "U+6587 U+66F8"
+  // The disks that hold the file where the disk in the drive does not, in
+  // step: each as given with --disk ("" for the first disk when none names
+  // its folder), and its folder.
+  kLyingOnDisks,
+  kLyingInFolders,
 };
 
 struct Fact {
@@ -54,10 +59,15 @@ struct Fact {
   bool isNumber;
   std::string text;  // when !isNumber: a text of the medium, in the ANSI code page
   long long number;  // when isNumber
+  // A list of texts of the medium instead of one text (ListFact), which the
+  // JSON report gives as an array.
+  bool isList = false;
+  std::vector<std::string> texts = {};
 };
 
 Fact TextFact(FactKey key, std::string text);
 Fact NumberFact(FactKey key, long long number);
+Fact ListFact(FactKey key, std::vector<std::string> texts);
 
 // Whether the author accepted the finding (allowed_findings.h), and where.
 enum class Allowance { kNone, kByCommandLine, kByScript };
@@ -82,6 +92,8 @@ const Fact* FindFact(const Finding& finding, FactKey key);
 // The fact's text, "" without it; its number, 0 without it.
 std::string FactText(const Finding& finding, FactKey key);
 long long FactNumber(const Finding& finding, FactKey key);
+// The list fact's texts; none without it.
+std::vector<std::string> FactTexts(const Finding& finding, FactKey key);
 
 bool SameFacts(const std::vector<Fact>& a, const std::vector<Fact>& b);
 

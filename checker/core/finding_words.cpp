@@ -4,6 +4,7 @@
 #include "medium_report.h"
 #include "profile_text.h"
 #include "result_words.h"
+#include "text.h"
 
 namespace {
 
@@ -71,6 +72,22 @@ std::string Utf8Reads(const Finding& finding) {
   if (FindFact(finding, FactKey::kValueRead) != nullptr)
     add("the value " + text(FactKey::kValueMeant) + " reads " + text(FactKey::kValueRead));
   return reads;
+}
+
+// "disk 2 (Z:\D2) and the first disk (Z:\ARC)": the disks the file lies on,
+// each named as given with --disk, by its number or its label.
+std::string DisksHolding(const Finding& finding) {
+  const std::vector<std::string> disks = FactTexts(finding, FactKey::kLyingOnDisks);
+  const std::vector<std::string> folders = FactTexts(finding, FactKey::kLyingInFolders);
+  std::string words;
+  for (std::size_t i = 0; i < disks.size() && i < folders.size(); ++i) {
+    const std::string& disk = disks[i];
+    const std::string name = disk.empty()                   ? "the first disk"
+                             : IsWholeDecimal(disk.c_str()) ? "disk " + disk
+                                                            : "disk " + Quoted(disk);
+    words += std::string(i == 0 ? "" : i + 1 == disks.size() ? " and " : ", ") + name + " (" + folders[i] + ")";
+  }
+  return words;
 }
 
 // "the value (U+6587 in subFolder)", and what a character read as a comma does.
@@ -213,9 +230,14 @@ std::string FindingMessage(const Finding& finding) {
       return text(FactKey::kField) + " " + quoted(FactKey::kWritten) +
              " holds a wildcard: the localiser's existence test passes on any file it matches, the unzip library "
              "then cannot open the archive, and the disk prompt comes back after every OK";
-    case FindingCode::kNotFound:
+    case FindingCode::kNotFound: {
+      const std::string holding = DisksHolding(finding);
       return "not installed: in no language folder and not under the fall-back folder (" + number(FactKey::kCount) +
-             " places tried)";
+             " places tried)" +
+             (holding.empty()
+                  ? std::string()
+                  : "; the disk in the drive (" + text(FactKey::kDiskFolder) + ") lacks it, but it lies on " + holding);
+    }
     case FindingCode::kRefused:
       return "not installed: " + ResultInWords(static_cast<int>(FactNumber(finding, FactKey::kResult)));
     case FindingCode::kAlternativePassesOver:
@@ -250,10 +272,13 @@ std::string FindingMessage(const Finding& finding) {
     case FindingCode::kDiskNeeded:
       return "needs another disk: " + text(FactKey::kArchive) + " is not in the archive folder, so the user is asked " +
              quoted(FactKey::kPrompt) + "; " + CancelEnds(FactNumber(finding, FactKey::kLaterKeys));
-    case FindingCode::kDiskWithoutArchive:
+    case FindingCode::kDiskWithoutArchive: {
+      const std::string holding = DisksHolding(finding);
       return "the disk given for " + quoted(FactKey::kLabel) + " (" + text(FactKey::kDiskFolder) + ") does not hold " +
              text(FactKey::kArchive) + ": the prompt " + quoted(FactKey::kPrompt) +
-             " comes back after OK, and only Cancel ends it; " + CancelEnds(FactNumber(finding, FactKey::kLaterKeys));
+             " comes back after OK, and only Cancel ends it; " + CancelEnds(FactNumber(finding, FactKey::kLaterKeys)) +
+             (holding.empty() ? std::string() : "; the file lies on " + holding + ": name that disk in the entry");
+    }
     case FindingCode::kLabelWithNumbers:
       return "disk label " + quoted(FactKey::kLabel) + " goes with disk number " + number(FactKey::kNumber) +
              " here but with " + number(FactKey::kEarlierNumber) + " in [" + text(FactKey::kEarlierSection) + "] " +

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "finding.h"
 #include "key_ladder.h"
 #include "member_name_index.h"
@@ -73,6 +74,12 @@ struct KeyReport {
   // kDiskPrompt: the folder of the disk given for the prompt, already in the
   // drive and without the archive; empty when no disk was given for it.
   std::string diskWithoutArchive;
+  std::string driveFolder;  // the folder of the disk in the drive as the key ends
+  // kNotFound, and kDiskPrompt with diskWithoutArchive: the other disks (the
+  // first one and those given) from which the key's ladder, walked with that
+  // disk in the drive, installs the file. Each by the label or number given
+  // with --disk; the first disk by "" when no --disk names its folder.
+  std::vector<DiskFolder> lyingOn;
   // The copy of the main archive that the alternative archive, lying in the
   // archive folder, served an attempt in place of; empty for none.
   PassedOverCopy passedOver;

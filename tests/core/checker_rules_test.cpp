@@ -263,6 +263,118 @@ TEST(CheckerRunFindingsTest, TellsEachFateThatLosesAFile) {
   }
 }
 
+// Where the disk in the drive lacks the file, the disks that hold it: the
+// facts and words that tell the author which disk the entry should name.
+TEST(CheckerRunFindingsTest, SaysOnWhichOtherDiskTheFileLies) {
+  KeyReport wrongDisk = Key("A.TXT", KeyFate::kDiskPrompt);
+  wrongDisk.archivePath = "Z:\\ARC\\DISK3.ZIP";
+  wrongDisk.prompts.push_back({"Disk 2", "Please insert Disk 2 in source drive", "caption", ""});
+  wrongDisk.diskWithoutArchive = wrongDisk.driveFolder = "Z:\\D2";
+  KeyReport notFound = Key("A.TXT", KeyFate::kNotFound);
+  notFound.attempts = {Missed("eng\\A.TXT", kMemberNotInArchive), Missed("ENG\\A.TXT", kMemberNotInArchive)};
+  notFound.driveFolder = "Z:\\D2";
+  KeyReport needed = wrongDisk;  // no disk given for the prompt
+  needed.diskWithoutArchive.clear();
+  const std::string promptBack =
+      "the disk given for \"Disk 2\" (Z:\\D2) does not hold DISK3.ZIP: the prompt \"Please insert Disk 2 in source "
+      "drive\" comes back after OK, and only Cancel ends it; Cancel ends the run";
+  const std::string inNoPlace =
+      "not installed: in no language folder and not under the fall-back folder (2 places tried)";
+  const struct {
+    const char* name;
+    KeyReport key;
+    std::vector<DiskFolder> lyingOn;
+    const char* id;
+    std::string message;  // the whole message
+    std::string driveFact;
+    bool told = true;  // the finding carries the disks of lyingOn
+  } cases[] = {
+      /* 0 */
+      {"a prompt for the disk in the drive, the file on a disk given by number",
+       wrongDisk,
+       {{"3", "Z:\\D3"}},
+       "MC402",
+       promptBack + "; the file lies on disk 3 (Z:\\D3): name that disk in the entry",
+       "Z:\\D2"},
+      /* 1 */
+      {"on the first disk, which no --disk names",
+       wrongDisk,
+       {{"", "Z:\\ARC"}},
+       "MC402",
+       promptBack + "; the file lies on the first disk (Z:\\ARC): name that disk in the entry",
+       "Z:\\D2"},
+      /* 2 */
+      {"on three disks, one given by its label",
+       wrongDisk,
+       {{"1", "Z:\\ARC"}, {"Extras disk", "Z:\\D3"}, {"4", "Z:\\D4"}},
+       "MC402",
+       promptBack +
+           "; the file lies on disk 1 (Z:\\ARC), disk \"Extras disk\" (Z:\\D3) and disk 4 (Z:\\D4): name that disk "
+           "in the entry",
+       "Z:\\D2"},
+      /* 3 */
+      {"a prompt for the disk in the drive, the file on no other disk", wrongDisk, {}, "MC402", promptBack, "Z:\\D2"},
+      /* 4 */
+      {"in no place of the disk in the drive, on the first disk",
+       notFound,
+       {{"", "Z:\\ARC"}},
+       "MC301",
+       inNoPlace + "; the disk in the drive (Z:\\D2) lacks it, but it lies on the first disk (Z:\\ARC)",
+       "Z:\\D2"},
+      /* 5 */ {"in no place of any disk: the drive is not told", notFound, {}, "MC301", inNoPlace, ""},
+      /* 6 */
+      {"a prompt for a disk not given says nothing of other disks",
+       needed,
+       {{"3", "Z:\\D3"}},
+       "MC401",
+       "needs another disk: DISK3.ZIP is not in the archive folder, so the user is asked \"Please insert Disk 2 in "
+       "source drive\"; Cancel ends the run",
+       "",
+       false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    KeyReport key = row.key;
+    key.lyingOn = row.lyingOn;
+    std::vector<Finding> findings;
+    FindRunProblems({"Printer", {{"DEU", {key}}}}, &findings);
+    ASSERT_EQ(IdsOf(findings), std::vector<std::string>{row.id}) << Described(findings);
+    const Finding& finding = findings[0];
+    EXPECT_EQ(FindingMessage(finding), row.message);
+    std::vector<std::string> disks;
+    std::vector<std::string> folders;
+    for (const DiskFolder& disk : row.lyingOn) {
+      if (!row.told) break;
+      disks.push_back(disk.disk);
+      folders.push_back(disk.folder);
+    }
+    EXPECT_EQ(FactTexts(finding, FactKey::kLyingOnDisks), disks);
+    EXPECT_EQ(FactTexts(finding, FactKey::kLyingInFolders), folders);
+    EXPECT_EQ(FindFact(finding, FactKey::kLyingOnDisks) != nullptr, !disks.empty());
+    EXPECT_EQ(FactText(finding, FactKey::kDiskFolder), row.driveFact);
+  }
+
+  // The languages whose file lies on the same disks say the same: one finding.
+  KeyReport onFirst = notFound;
+  onFirst.lyingOn = {{"", "Z:\\ARC"}};
+  KeyReport onThird = notFound;
+  onThird.lyingOn = {{"3", "Z:\\D3"}};
+  std::vector<Finding> findings;
+  FindRunProblems({"Printer", {{"eng", {onFirst}}, {"DEU", {onFirst}}, {"FRA", {onThird}}}}, &findings);
+  MergeLanguages(&findings);
+  ASSERT_EQ(findings.size(), 2u) << Described(findings);
+  EXPECT_EQ(findings[0].languages, (std::vector<std::string>{"eng", "DEU"}));
+  EXPECT_EQ(findings[1].languages, std::vector<std::string>{"FRA"});
+
+  MediumReport report;
+  report.findings = {findings[0]};
+  const std::string json = FormatReportJson(report);
+  EXPECT_NE(json.find("\"facts\": {\"count\": 2, \"diskFolder\": \"Z:\\\\D2\", \"lyingOnDisks\": [\"\"], "
+                      "\"lyingInFolders\": [\"Z:\\\\ARC\"]}"),
+            std::string::npos)
+      << json;
+}
+
 TEST(CheckerMergeLanguagesTest, JoinsTheLanguagesOfFindingsThatSayTheSame) {
   const auto notFound = [](const std::string& key, long long places, std::vector<std::string> languages) {
     return MakeFinding(FindingCode::kNotFound, "Printer", key, {NumberFact(FactKey::kCount, places)},
