@@ -1,10 +1,10 @@
 // Any bytes as the checker's script and as the texts its reports carry, in a
 // code page with and without Windows' best fit: the lines it reads (a UTF-16
-// script's as Windows parses it) and where it places them, the findings of the bytes'
-// encoding, the names of a UTF-16 script as held, and the three ways the
-// reports write a text. UTF-16 is checked by encoding the UTF-8 back; a JSON
-// string by reading it back with a strict reader; the terminal's escapes
-// byte by byte against the text.
+// script's as Windows parses it) and where it places them, the findings of
+// the bytes' encoding, the names of a UTF-16 script as held, and the three
+// ways the reports write a text. UTF-16 is checked by encoding the UTF-8 back;
+// a JSON string by reading it back with a strict reader; the terminal's
+// escapes byte by byte against the text.
 #include <cstddef>
 #include <cstdint>
 #include <string>
