@@ -9,6 +9,7 @@
 #include "archive_shelf.h"
 #include "checker_paths.h"
 #include "command_lookup.h"
+#include "destination_space.h"
 #include "disk_findings.h"
 #include "file_presence.h"
 #include "key_ladder.h"
@@ -62,13 +63,15 @@ std::string WholeFolder(const std::string& folder) {
   return whole;
 }
 
-// What the path already names; the library refuses to replace a read-only
-// file or a folder, as Windows does.
-TargetFile TargetAt(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return TargetFile::kAbsent;
-  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return TargetFile::kFolder;
-  return (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? TargetFile::kReadOnlyFile : TargetFile::kFile;
+// What the path already names, and a file's size; the library refuses to
+// replace a read-only file or a folder, as Windows does.
+TargetFile TargetAt(const std::string& path, std::uint64_t* size) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  *size = 0;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return TargetFile::kAbsent;
+  if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return TargetFile::kFolder;
+  *size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  return (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0 ? TargetFile::kReadOnlyFile : TargetFile::kFile;
 }
 
 void AddLanguageOfMember(const StoredName& member, std::vector<std::string>* languages) {
@@ -156,9 +159,11 @@ bool CopyOfValue(const ValueRead& read, std::vector<char>* copy, char** value, s
 
 // dunzip's answer, foreseen without writing: the lookup, then the
 // destination folder (a missing one refuses the write), then the member's
-// data through the library's own inflate and CRC-32 check.
+// data through the library's own inflate and CRC-32 check. *sizes, unless
+// null: the member's, when it was found.
 int Answer(ArchiveShelf& archives, const std::string& archivePath, const char* memberPath,
-           const char* destinationFolder, bool destinationGiven) {
+           const char* destinationFolder, bool destinationGiven, MemberSizes* sizes = nullptr) {
+  if (sizes != nullptr) *sizes = MemberSizes{};
   UnzipCommand command;
   InitUnzipCommand(command);
   char emptyText[kEmptyTextCapacity] = "";
@@ -174,6 +179,7 @@ int Answer(ArchiveShelf& archives, const std::string& archivePath, const char* m
                                                  : LookUpMemberIn(archive, shelved.directory, forms.wanted(), &member);
   }
   if (found != LookupResult::kFound) return DunzipResultOf(found);
+  if (sizes != nullptr) *sizes = {true, member.entry.compressedSize, member.entry.uncompressedSize};
   if (destinationGiven && !IsFolder(destinationFolder)) return kWriteFailed;
   return CheckMemberData(archive, member);
 }
@@ -261,12 +267,14 @@ class MediumAnswers final : public AttemptAnswers {
   int Extract(const Attempt& attempt) override {
     const bool destinationGiven = DestinationGiven(*attempt.destination);
     const std::string archiveRead = InDrive(request_, drive_.folder, attempt.archivePath);
-    int result = Answer(archives_, archiveRead, attempt.memberPath, attempt.destinationFolder, destinationGiven);
+    int result = Answer(archives_, archiveRead, attempt.memberPath, attempt.destinationFolder, destinationGiven,
+                        &current_.member);
     current_.destinationFolder = destinationGiven ? WholeFolder(attempt.destinationFolder) : "";
     // Only a member written whole comes to its move into place.
     current_.target = TargetFile::kAbsent;
     if (destinationGiven && result == kExtracted)
-      current_.target = TargetAt(JoinedPath(current_.destinationFolder, LastComponent(attempt.memberPath)));
+      current_.target =
+          TargetAt(JoinedPath(current_.destinationFolder, LastComponent(attempt.memberPath)), &current_.targetSize);
     if (current_.target == TargetFile::kReadOnlyFile || current_.target == TargetFile::kFolder) result = kWriteFailed;
     NoteAttempt(attempt, result, archiveRead, &current_);
     if (attempt.alternativeInPlaceOfMain && result == kMemberNotInArchive) NoteCopyPassedOver(attempt);
@@ -495,6 +503,7 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
   report->unzipLibrary = CheckUnzipLibrary(request.scriptFolder);
   // Without its unzip library the localiser installs nothing: no section is walked.
   if (IsBound(report->unzipLibrary)) GatherSections(request, scriptPath, report);
+  report->destinations = SpaceOfDestinations(report->sections);
   FindMediumProblems(report, PlatformConversions());
   MarkAllowedFindings(ScriptAllowances(ScriptTextLines(report->scriptBytes)), request.allowedCodes, &report->findings);
   return true;

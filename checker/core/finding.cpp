@@ -1,10 +1,19 @@
 #include "finding.h"
 
+#include <limits>
+
 Fact TextFact(FactKey key, std::string text) { return {key, false, std::move(text), 0}; }
 
 Fact NumberFact(FactKey key, long long number) { return {key, true, "", number}; }
 
 Fact ListFact(FactKey key, std::vector<std::string> texts) { return {key, false, "", 0, true, std::move(texts)}; }
+
+long long FactBytes(std::uint64_t bytes) {
+  constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<long long>::max());
+  return static_cast<long long>(bytes < kLargest ? bytes : kLargest);
+}
+
+Fact SizeFact(FactKey key, std::uint64_t bytes) { return NumberFact(key, FactBytes(bytes)); }
 
 Finding MakeFinding(FindingCode code, std::string section, std::string key, std::vector<Fact> facts,
                     std::vector<std::string> languages) {
@@ -114,6 +123,20 @@ const char* FactKeyName(FactKey key) {
       return "earlierLabel";
     case FactKey::kCharacters:
       return "characters";
+    case FactKey::kCompressedSize:
+      return "compressedSize";
+    case FactKey::kUncompressedSize:
+      return "uncompressedSize";
+    case FactKey::kVolume:
+      return "volume";
+    case FactKey::kFolder:
+      return "folder";
+    case FactKey::kNeeded:
+      return "needed";
+    case FactKey::kFree:
+      return "free";
+    case FactKey::kKeys:
+      return "keys";
     case FactKey::kLyingOnDisks:
       return "lyingOnDisks";
     case FactKey::kLyingInFolders:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,14 @@ enum class FactKey {
   kEarlierNumber,
   kEarlierLabel,
   kCharacters,  // characters the code page lacks, as "U+6587 U+66F8"
+  // A member's sizes as its archive's directory records them, in bytes.
+  kCompressedSize,
+  kUncompressedSize,
+  kVolume,  // the root of a destination folder's volume
+  kFolder,  // the folder whose free space was asked
+  kNeeded,  // bytes an installation needs on a volume at its height
+  kFree,    // bytes free on a volume to the user
+  kKeys,    // keys, a list
   // The disks that hold the file where the disk in the drive does not, in
   // step: each as given with --disk ("" for the first disk when none names
   // its folder), and its folder.
@@ -68,6 +77,9 @@ struct Fact {
 Fact TextFact(FactKey key, std::string text);
 Fact NumberFact(FactKey key, long long number);
 Fact ListFact(FactKey key, std::vector<std::string> texts);
+// A number of bytes as a fact holds it: past the largest long long, that.
+long long FactBytes(std::uint64_t bytes);
+Fact SizeFact(FactKey key, std::uint64_t bytes);
 
 // Whether the author accepted the finding (allowed_findings.h), and where.
 enum class Allowance { kNone, kByCommandLine, kByScript };

@@ -1,10 +1,12 @@
 #include "finding_words.h"
 
 #include "attempt_paths.h"
+#include "expansion_ratios.h"
 #include "medium_report.h"
 #include "profile_text.h"
 #include "result_words.h"
 #include "text.h"
+#include "volume_space.h"
 
 namespace {
 
@@ -15,6 +17,27 @@ const char kNotBound[] = "; StartLocaliser answers -1 and nothing of any section
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string Number(long long number) { return std::to_string(number); }
+
+// "A, B, C"
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : ", ") + text;
+  return joined;
+}
+
+// "5368709120 bytes (5.0 GiB)"
+std::string ByteWords(long long bytes) {
+  const std::string exact = Number(bytes) + (bytes == 1 ? " byte" : " bytes");
+  const char* const units[] = {"KiB", "MiB", "GiB", "TiB"};
+  long long unit = 1024;
+  std::size_t u = 0;
+  if (bytes < unit) return exact;
+  while (u + 1 < sizeof units / sizeof units[0] && bytes / unit >= 1024) {
+    unit *= 1024;
+    ++u;
+  }
+  return exact + " (" + Number(bytes / unit) + "." + Number(bytes % unit * 10 / unit) + " " + units[u] + ")";
+}
 
 std::string CodePageName(const Finding& finding) {
   return "the ANSI code page (" + Number(FactNumber(finding, FactKey::kCodePage)) + ")";
@@ -298,6 +321,31 @@ std::string FindingMessage(const Finding& finding) {
              "unzip library refuses it under Wine too)";
     case FindingCode::kFolderInTheWay:
       return "not installed: " + TargetRefusalWords(TargetFile::kFolder, text(FactKey::kPath));
+    case FindingCode::kVolumeTooSmall: {
+      const long long count = FactNumber(finding, FactKey::kCount);
+      const bool all = count <= static_cast<long long>(kLargestKeysNamed);
+      return "the " + (count == 1 ? std::string("file") : number(FactKey::kCount) + " files") +
+             " installed in this language on the volume " + text(FactKey::kVolume) +
+             (count == 1 ? " needs " : " need ") + ByteWords(FactNumber(finding, FactKey::kNeeded)) +
+             " at the most, but " + ByteWords(FactNumber(finding, FactKey::kFree)) + " are free there (asked of " +
+             text(FactKey::kFolder) +
+             "): the unzip library fails to write what does not fit, and those files are not installed; " +
+             (count == 1 ? "the file: "
+              : all      ? "the largest first: "
+                         : "the largest: ") +
+             Joined(FactTexts(finding, FactKey::kKeys));
+    }
+    case FindingCode::kMemberExpandsFar: {
+      const long long compressed = FactNumber(finding, FactKey::kCompressedSize);
+      const long long uncompressed = FactNumber(finding, FactKey::kUncompressedSize);
+      return text(FactKey::kArchive) + " records its member " + text(FactKey::kMember) + " as " +
+             ByteWords(uncompressed) + " from " + ByteWords(compressed) + " of data" +
+             (compressed == 0 ? std::string() : ", " + Number(uncompressed / compressed) + " to 1") + ": past " +
+             number(FactKey::kLimit) + " to 1, more than deflate makes of real files (" +
+             Number(static_cast<long long>(kDeflateCeilingRatio)) +
+             " to 1 at its very most); the unzip library and the target's disk are asked for far more than the "
+             "medium holds";
+    }
     case FindingCode::kLibraryMissing:
       return UnboundLibrary(finding, "it is not in the script folder");
     case FindingCode::kLibraryNotLoaded:

@@ -8,12 +8,14 @@
 #include "device_names.h"
 #include "disk_findings.h"
 #include "entry_fields.h"
+#include "expansion_ratios.h"
 #include "library_findings.h"
 #include "member_name_misses.h"
 #include "replaced_files.h"
 #include "script_encoding.h"
 #include "section_findings.h"
 #include "unread_sections.h"
+#include "volume_space.h"
 
 namespace {
 
@@ -88,8 +90,10 @@ void FindMediumProblems(MediumReport* report, const TextConversions& conversions
     FindMemberNameMisses(section, report->archives, conversions, &findings);
     FindLanguageFallbacks(section, report->archives, conversions, &findings);
     FindReplacedFiles(section, &findings);
+    FindFarExpansions(section, &findings);
     FindDeviceNames(section, conversions, &findings);
   }
+  FindVolumesTooSmall(*report, &findings);
   NameNearSections(scriptSections, &findings);
   FindDiskDisagreements(report->sections, &findings);
   FindDisksNotNamed(report->sections, report->disksGiven, &findings);

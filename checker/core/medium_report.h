@@ -53,6 +53,14 @@ struct PromptRecord {
 // our unzip library under Wine too: the member is not installed.
 enum class TargetFile { kAbsent, kFile, kReadOnlyFile, kFolder };
 
+// A member's sizes as its archive's directory records them (the zip64 extra
+// field's where the 32-bit fields are full).
+struct MemberSizes {
+  bool known = false;  // the last attempt found the member
+  std::uint64_t compressed = 0;
+  std::uint64_t uncompressed = 0;
+};
+
 struct PassedOverCopy {
   std::string archive;  // the main archive's name
   std::string member;
@@ -87,6 +95,8 @@ struct KeyReport {
   // Into a folder given: what the folder already holds under the file's name
   // (InstalledFilePath); a read-only file or a folder refuses it (kRefused).
   TargetFile target = TargetFile::kAbsent;
+  std::uint64_t targetSize = 0;  // kFile: the size of the file replaced
+  MemberSizes member = {};       // of the member the last attempt found
 };
 
 struct LanguageRun {
@@ -161,6 +171,16 @@ struct ArchiveListing {
   std::map<std::uint32_t, std::string> composedNames = {};
 };
 
+// The volume of a destination folder that files are installed in, and the
+// bytes free there to the user.
+struct DestinationSpace {
+  std::string folder;   // a key's destination folder, as KeyReport holds it
+  std::string volume;   // the root of the folder's volume; the folder itself when the platform can't tell
+  std::string askedOf;  // the folder whose free space was asked: the folder, else its nearest parent that answers
+  bool known = false;   // false: no folder on the way up answered
+  std::uint64_t freeBytes = 0;
+};
+
 struct MediumReport {
   std::string scriptPath;
   std::string archiveFolder;
@@ -174,6 +194,7 @@ struct MediumReport {
   // the drive carried from one to the next; empty: each section checked alone,
   // from the first disk.
   std::vector<std::string> callOrder = {};
+  std::vector<DestinationSpace> destinations = {};  // every destination folder given that a run installs in
 };
 
 // The stand-in language's code in the report's runs; "" when there is none.

@@ -12,6 +12,7 @@
 #include "checker_program.h"
 #include "files.h"
 #include "finding_words.h"
+#include "free_space_double.h"
 #include "host_command.h"
 #include "medium_check.h"
 #include "report_text.h"
@@ -60,6 +61,8 @@ TEST(CheckerFindingsTest, EachSampleMediumGivesItsFindingsAndExitStatus) {
     LayMedium(sample.medium, folders);
     CheckRequest request = RequestFor(sample.medium, folders);
     if (!sample.existing.empty()) GiveDestinationFolders(root, sample.existing, &request);
+    // Whatever the host's disk holds, the destinations have room.
+    const FreeSpaceDouble space(1ll << 40);
     MediumReport report;
     std::string problem;
     const bool checked = CheckMedium(request, &report, &problem);
