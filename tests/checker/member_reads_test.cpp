@@ -14,7 +14,7 @@
 // No language but "eng" has a folder in DRIVER.ZIP: every other language's run
 // installs the same members as eng's. The data of each are verified once for
 // the whole check, so the runs past the first read no more than lookups do,
-// far less than the smallest member's data.
+// far less than ZEROS.DAT's data alone.
 TEST(CheckerMemberReadsTest, VerifiesEachMembersDataOnceHoweverManyRunsInstallIt) {
   TempFolder root;
   const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
