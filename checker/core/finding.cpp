@@ -106,6 +106,10 @@ const char* FactKeyName(FactKey key) {
       return "earlierLabel";
     case FactKey::kCharacters:
       return "characters";
+    case FactKey::kMembers:
+      return "members";
+    case FactKey::kAskedFor:
+      return "askedFor";
   }
   return "";
 }

@@ -47,7 +47,12 @@ enum class FactKey {
   kEarlierNumber,
   kEarlierLabel,
   kCharacters,  // characters the code page lacks, as "U+6587 U+66F8"
+  kMembers,     // at most kMostListedMembers names as the localiser writes paths, ", " between them
+  kAskedFor,    // member paths an entry asks for and the archive lacks, ", " between them
 };
+
+// The most member names a fact lists; a count beside it tells them all.
+constexpr long long kMostListedMembers = 10;
 
 struct Fact {
   FactKey key;

@@ -47,6 +47,7 @@ enum class FindingCode {
   kMemberBeyondCodePage,
   kMemberDecomposed,
   kLanguageFallsBack,
+  kMemberUnasked,
   // MC4xx: the disks.
   kDiskNeeded,
   kDiskWithoutArchive,

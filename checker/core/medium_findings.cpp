@@ -12,6 +12,7 @@
 #include "replaced_files.h"
 #include "script_encoding.h"
 #include "section_findings.h"
+#include "unasked_members.h"
 #include "unread_sections.h"
 
 void FindMediumProblems(MediumReport* report, const TextConversions& conversions) {
@@ -36,10 +37,12 @@ void FindMediumProblems(MediumReport* report, const TextConversions& conversions
     FindSectionProblems(section, &findings);
     FindRunProblems(section, &findings);
     FindMemberNameMisses(section, report->archives, conversions, &findings);
-    FindLanguageFallbacks(section, report->archives, conversions, &findings);
+    FindLanguageFallbacks(section, report->archives, &findings);
     FindReplacedFiles(section, &findings);
     FindDeviceNames(section, conversions, &findings);
   }
+  // After the fallbacks, whose near names it leaves to them.
+  FindUnaskedMembers(report->entries, report->archives, conversions, &findings);
   NameNearSections(scriptSections, &findings);
   FindDiskDisagreements(report->sections, &findings);
   FindDisksNotNamed(report->sections, report->disksGiven, &findings);
