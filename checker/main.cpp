@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   MediumReport unicode = report;
   RewriteTexts(&unicode, Utf8OfAnsi);
   NamesAsHeld(report.scriptBytes, PlatformConversions(), Utf8OfAnsi).Show(&unicode);
-  if (!request.htmlFile.empty() && !WriteWholeFile(request.htmlFile, FormatReportHtml(unicode))) {
+  if (!request.htmlFile.empty() && !WriteWholeFile(request.htmlFile, FormatReportHtml(unicode, GuideFolderUri()))) {
     std::fprintf(stderr, "meravint-check: cannot write the page %s\n", request.htmlFile.c_str());
     return kExitCouldNotRun;
   }

@@ -6,6 +6,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "allowed_findings.h"
 #include "archive_shelf.h"
 #include "checker_paths.h"
 #include "command_lookup.h"
@@ -17,6 +18,7 @@
 #include "platform_text.h"
 #include "profile_text.h"
 #include "script_bytes.h"
+#include "script_lines.h"
 #include "script_lists.h"
 #include "script_reads.h"
 #include "script_values.h"
@@ -437,5 +439,6 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
   // Without its unzip library the localiser installs nothing: no section is walked.
   if (IsBound(report->unzipLibrary)) GatherSections(request, scriptPath, report);
   FindMediumProblems(report, PlatformConversions());
+  MarkAllowedFindings(ScriptAllowances(ScriptTextLines(report->scriptBytes)), request.allowedCodes, &report->findings);
   return true;
 }

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "finding_code.h"
 #include "text.h"
 #include "working_values.h"
 
@@ -23,6 +24,12 @@ const CommandOption kCommandOptions[] = {
     {OptionName::kCancel, "--cancel", "", nullptr, false, false,
      "answer every disk prompt Cancel, as a user without\n"
      "the other disks"},
+    {OptionName::kAllow, "--allow", "", "CODE", true, false,
+     "accept the findings of the code (MC301): still\n"
+     "shown, as notes, they leave the exit status alone;\n"
+     "a comment line \"; meravint-check: allow CODE\"\n"
+     "just above an entry or section header of the\n"
+     "script accepts them there alone"},
     {OptionName::kInstall, "--install", "", "DIR", false, true,
      "the installation folder (INSTALLDIR); a folder not\n"
      "given is named by its keyword"},
@@ -131,6 +138,13 @@ bool ReadValue(const CommandOption& option, const std::string& value, CheckReque
       request->disks.push_back({value.substr(0, equals), value.substr(equals + 1)});
       return true;
     }
+    case OptionName::kAllow:
+      if (DefinitionById(value) == nullptr) {
+        *problem = "--allow " + value + ": no finding has that code";
+        return false;
+      }
+      request->allowedCodes.push_back(value);
+      return true;
     case OptionName::kHtml:
     case OptionName::kSarif:
       if (value.empty()) {

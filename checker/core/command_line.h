@@ -31,7 +31,8 @@ struct CheckRequest {
   // What the user inserts when asked for a disk; ARCHIVEFOLDER is the disk in
   // the drive when the run starts.
   std::vector<DiskFolder> disks;
-  bool cancelPrompts = false;  // every disk prompt answered Cancel, disks given or not
+  bool cancelPrompts = false;             // every disk prompt answered Cancel, disks given or not
+  std::vector<std::string> allowedCodes;  // findings of these codes are accepted
   bool json = false;
   std::string htmlFile;   // empty: no page
   std::string sarifFile;  // empty: no SARIF log
@@ -44,6 +45,7 @@ enum class OptionName {
   kLang,
   kDisk,
   kCancel,
+  kAllow,
   kInstall,
   kSystem,
   kWindows,

@@ -64,6 +64,9 @@ struct Fact {
 Fact TextFact(FactKey key, std::string text);
 Fact NumberFact(FactKey key, long long number);
 
+// Whether the author accepted the finding (allowed_findings.h), and where.
+enum class Allowance { kNone, kByCommandLine, kByScript };
+
 struct Finding {
   FindingCode code;
   Grade grade;                         // the code's grade
@@ -72,6 +75,7 @@ struct Finding {
   std::vector<std::string> languages;  // the runs' codes; empty where the language does not matter
   std::size_t line = 0;                // in the script, counted from 1; 0 for none
   std::vector<Fact> facts;
+  Allowance allowed = Allowance::kNone;  // an allowed finding leaves the exit status alone
 };
 
 // A finding of the code with its registered grade.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 enum class Grade { kWarning, kError };
 
@@ -87,5 +88,7 @@ extern const char kFindingGuide[];
 extern const FindingDefinition kFindingDefinitions[kFindingCodeCount];
 
 const FindingDefinition& DefinitionOf(FindingCode code);
+// The definition of the code written as "MC204" (letter case ignored), or nullptr.
+const FindingDefinition* DefinitionById(const std::string& id);
 
 const char* GradeName(Grade grade);  // "error", "warning"

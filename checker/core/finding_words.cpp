@@ -297,3 +297,15 @@ std::string FindingPlace(const Finding& finding, const std::string& standIn) {
   if (!place.empty()) place.pop_back();
   return place;
 }
+
+std::string AllowanceWords(Allowance allowance) {
+  switch (allowance) {
+    case Allowance::kNone:
+      break;
+    case Allowance::kByCommandLine:
+      return "allowed by --allow";
+    case Allowance::kByScript:
+      return "allowed by the script";
+  }
+  return "";
+}

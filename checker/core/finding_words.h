@@ -10,6 +10,9 @@
 // What the finding says, in the medium's texts as the facts hold them.
 std::string FindingMessage(const Finding& finding);
 
+// "allowed by --allow", "allowed by the script"; "" for a finding not allowed.
+std::string AllowanceWords(Allowance allowance);
+
 // Where the finding lies, as the reports name it: "[SECTION] KEY (LANGUAGES)",
 // each part only when the finding has it; "" for the medium as a whole.
 // standIn is the report's stand-in language code (StandInCode).

@@ -34,6 +34,7 @@ bool IsBound(const UnzipLibraryReport& library) { return library.binding == Libr
 int ExitStatusOf(const MediumReport& report) {
   int status = kExitClean;
   for (const Finding& finding : report.findings) {
+    if (finding.allowed != Allowance::kNone) continue;
     if (finding.grade == Grade::kError) return kExitErrors;
     status = kExitWarnings;
   }

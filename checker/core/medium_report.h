@@ -188,7 +188,8 @@ constexpr int kExitWarnings = 1;     // warnings only
 constexpr int kExitErrors = 2;       // at least one error
 constexpr int kExitCouldNotRun = 3;  // a wrong command line, no script or no archive folder
 
-// kExitClean, kExitWarnings or kExitErrors for the report's findings.
+// kExitClean, kExitWarnings or kExitErrors for the report's findings that are
+// not allowed.
 int ExitStatusOf(const MediumReport& report);
 
 // Every text the reports show rewritten by the function: the reports in

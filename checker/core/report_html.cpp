@@ -241,6 +241,7 @@ std::string StyleSheet() {
       ":target{outline:3px solid #000;outline-offset:-3px}"
       ".findings li{margin:3px 0}.findings li:target{outline-offset:2px}"
       ".grade-error{color:#A33A00}.grade-warning{color:#8A5A00}"
+      ".findings .allowed{font-style:italic;color:#555}"
       ".findings .code,.findings .line{font-family:'DejaVu Sans Mono',Consolas,monospace;font-size:12px;color:#555}"
       "@media print{body{margin:0;font-size:11px}.matrix{overflow:visible;max-height:none;border:none}"
       ".matrix thead th,.matrix th.key{position:static}@page{size:A4 landscape;margin:12mm}}";
@@ -370,7 +371,14 @@ std::string SectionHtml(const MediumReport& report, const Placement& placement, 
   return html + "</tr></tfoot>\n</table></div>\n</section>\n";
 }
 
-std::string FindingsHtml(const Placement& placement) {
+// The code, linked to its section of the guide when the guide's folder is known.
+std::string CodeHtml(const FindingDefinition& definition, const std::string& guideFolderUri) {
+  if (guideFolderUri.empty()) return std::string("<span class=\"code\">") + definition.id + "</span>";
+  return "<a class=\"code\" href=\"" + HtmlText(guideFolderUri + kFindingGuide + "#" + definition.helpAnchor) + "\">" +
+         definition.id + "</a>";
+}
+
+std::string FindingsHtml(const Placement& placement, const std::string& guideFolderUri) {
   std::string html = "<section class=\"findings\" id=\"findings\">\n<h2>Findings</h2>\n";
   if (placement.findings.empty()) return html + "<p class=\"note\">None.</p>\n</section>\n";
   std::size_t at = 0;
@@ -385,7 +393,10 @@ std::string FindingsHtml(const Placement& placement) {
       const PlacedFinding& placed = placement.findings[i];
       const Finding& finding = *placed.finding;
       html += "<li class=\"finding\" id=\"" + FindingId(placed.number) + "\"><span class=\"grade-" + name + "\">" +
-              name + "</span> <span class=\"code\">" + DefinitionOf(finding.code).id + "</span> " +
+              name + "</span> " + CodeHtml(DefinitionOf(finding.code), guideFolderUri) + " " +
+              (finding.allowed == Allowance::kNone
+                   ? ""
+                   : "<span class=\"allowed\">" + AllowanceWords(finding.allowed) + "</span> ") +
               (finding.line == 0 ? "" : "<span class=\"line\">line " + std::to_string(finding.line) + "</span> ") +
               placed.place + ": " + HtmlText(FindingMessage(finding)) + "</li>\n";
     }
@@ -425,7 +436,7 @@ CellOutcome CellOutcomeOf(const KeyReport& key) {
 
 const OutcomeLook& LookOf(CellOutcome outcome) { return kLooks[static_cast<int>(outcome)]; }
 
-std::string FormatReportHtml(const MediumReport& report) {
+std::string FormatReportHtml(const MediumReport& report, const std::string& guideFolderUri) {
   const Placement placement = PlaceFindings(report);
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -433,5 +444,5 @@ std::string FormatReportHtml(const MediumReport& report) {
       HtmlText(report.scriptPath) + "</title>\n<style>" + StyleSheet() + "</style>\n</head>\n<body>\n" +
       Header(report) + "<main>\n";
   for (std::size_t s = 0; s < report.sections.size(); ++s) html += SectionHtml(report, placement, s);
-  return html + FindingsHtml(placement) + "</main>\n</body>\n</html>\n";
+  return html + FindingsHtml(placement, guideFolderUri) + "</main>\n</body>\n</html>\n";
 }

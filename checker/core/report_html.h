@@ -36,4 +36,6 @@ struct OutcomeLook {
 CellOutcome CellOutcomeOf(const KeyReport& key);
 const OutcomeLook& LookOf(CellOutcome outcome);
 
-std::string FormatReportHtml(const MediumReport& report);
+// guideFolderUri, when not empty, is the absolute URI of the folder that holds
+// kFindingGuide (ending in '/'): each finding's code then links to its section.
+std::string FormatReportHtml(const MediumReport& report, const std::string& guideFolderUri = "");

@@ -7,6 +7,19 @@
 
 namespace {
 
+// How a program tells an allowed finding: null for one not allowed.
+std::string AllowanceJson(Allowance allowance) {
+  switch (allowance) {
+    case Allowance::kNone:
+      break;
+    case Allowance::kByCommandLine:
+      return "\"commandLine\"";
+    case Allowance::kByScript:
+      return "\"script\"";
+  }
+  return "null";
+}
+
 std::string FindingJson(const Finding& finding) {
   std::string json = std::string("{\"code\": ") + JsonText(DefinitionOf(finding.code).id) +
                      ", \"grade\": " + JsonText(GradeName(finding.grade)) +
@@ -20,7 +33,8 @@ std::string FindingJson(const Finding& finding) {
     json += std::string(i == 0 ? "" : ", ") + JsonText(FactKeyName(fact.key)) + ": " +
             (fact.isNumber ? std::to_string(fact.number) : JsonText(fact.text));
   }
-  return json + "}, \"message\": " + JsonText(FindingMessage(finding)) + "}";
+  return json + "}, \"message\": " + JsonText(FindingMessage(finding)) +
+         ", \"allowed\": " + AllowanceJson(finding.allowed) + "}";
 }
 
 }  // namespace
@@ -82,6 +96,7 @@ std::string FormatReportJson(const MediumReport& report) {
   json += "\n  ],\n  \"summary\": {\"sections\": " + std::to_string(report.sections.size()) +
           ", \"entries\": " + std::to_string(totals.entries) + ", \"installed\": " + std::to_string(totals.installed) +
           ", \"errors\": " + std::to_string(totals.errors) + ", \"warnings\": " + std::to_string(totals.warnings) +
+          ", \"allowed\": " + std::to_string(totals.allowed) +
           "},\n  \"exitStatus\": " + std::to_string(ExitStatusOf(report)) + "\n}\n";
   return json;
 }

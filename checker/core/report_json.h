@@ -9,6 +9,6 @@
 
 // The JSON report's schema; its first number changes with every change a
 // reader of the last one would misread.
-constexpr char kReportSchemaVersion[] = "2.0";
+constexpr char kReportSchemaVersion[] = "2.1";
 
 std::string FormatReportJson(const MediumReport& report);

@@ -28,7 +28,13 @@ std::string Result(const MediumReport& report, const std::string& standIn, const
       JsonText(PathUri(report.scriptPath)) + "}";
   // A finding of the medium as a whole lies on no line of the script.
   if (finding.line != 0) result += ", \"region\": {\"startLine\": " + std::to_string(finding.line) + "}";
-  return result + "}}]}";
+  result += "}}]";
+  if (finding.allowed != Allowance::kNone) {
+    result += std::string(", \"suppressions\": [{\"kind\": ") +
+              (finding.allowed == Allowance::kByScript ? "\"inSource\"" : "\"external\"") +
+              ", \"justification\": " + JsonText(AllowanceWords(finding.allowed)) + "}]";
+  }
+  return result + "}";
 }
 
 }  // namespace

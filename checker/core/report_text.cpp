@@ -7,7 +7,10 @@
 std::string FindingLine(const std::string& scriptPath, const std::string& standIn, const Finding& finding) {
   std::string line = scriptPath;
   if (finding.line != 0) line += ":" + std::to_string(finding.line);
-  line += std::string(": ") + GradeName(finding.grade) + ": ";
+  // An allowed finding is a note, which editors and build logs list apart.
+  line += finding.allowed == Allowance::kNone
+              ? std::string(": ") + GradeName(finding.grade) + ": "
+              : std::string(": note: ") + GradeName(finding.grade) + " " + AllowanceWords(finding.allowed) + ": ";
   const std::string place = FindingPlace(finding, standIn);
   if (!place.empty()) line += place + ": ";
   return line + FindingMessage(finding) + " [" + DefinitionOf(finding.code).id + "]";

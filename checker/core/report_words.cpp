@@ -119,7 +119,9 @@ ReportTotals TotalsOf(const MediumReport& report) {
     }
   }
   for (const Finding& finding : report.findings) {
-    ++(finding.grade == Grade::kError ? totals.errors : totals.warnings);
+    ++(finding.allowed != Allowance::kNone ? totals.allowed
+       : finding.grade == Grade::kError    ? totals.errors
+                                           : totals.warnings);
   }
   return totals;
 }
@@ -130,5 +132,6 @@ std::string SummaryLine(const MediumReport& report) {
          Counted(totals.languages, "language", "languages") + ", " + Counted(totals.entries, "entry", "entries") +
          " checked: " + std::to_string(totals.installed) + " installed, " +
          std::to_string(totals.entries - totals.installed) + " not; " + Counted(totals.errors, "error", "errors") +
-         ", " + Counted(totals.warnings, "warning", "warnings");
+         ", " + Counted(totals.warnings, "warning", "warnings") +
+         (totals.allowed == 0 ? "" : ", " + std::to_string(totals.allowed) + " allowed");
 }

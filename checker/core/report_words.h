@@ -25,6 +25,7 @@ struct ReportTotals {
   std::size_t installed = 0;
   std::size_t errors = 0;
   std::size_t warnings = 0;
+  std::size_t allowed = 0;  // counted apart from the errors and warnings
 };
 
 ReportTotals TotalsOf(const MediumReport& report);

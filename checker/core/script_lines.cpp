@@ -42,17 +42,39 @@ bool ParseLine(const std::string& text, ScriptLine* line) {
   return true;
 }
 
-std::vector<ScriptLine> LinesOf(const std::string& text) {
-  std::vector<ScriptLine> lines;
-  std::string section;
-  bool inSection = false;
-  std::size_t number = 0;
+std::vector<std::string> TextLines(const std::string& text) {
+  std::vector<std::string> lines;
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = text.find('\n', at);
     if (end == std::string::npos) end = text.size();
     std::string lineText = text.substr(at, end - at);
     if (!lineText.empty() && lineText.back() == '\r') lineText.pop_back();
     at = end + 1;
+    lines.push_back(lineText);
+  }
+  return lines;
+}
+
+std::vector<std::string> ScriptTextLines(const std::string& bytes) {
+  switch (EncodingOf(bytes)) {
+    case ScriptEncoding::kUtf16BigEndian:
+      return {};
+    case ScriptEncoding::kUtf16LittleEndian:
+      return TextLines(Utf8OfUtf16LittleEndian(bytes.substr(2)));
+    case ScriptEncoding::kAnsi:
+    case ScriptEncoding::kUtf8WithoutMark:
+    case ScriptEncoding::kUtf8Mark:
+      break;
+  }
+  return TextLines(bytes);
+}
+
+std::vector<ScriptLine> LinesOf(const std::string& text) {
+  std::vector<ScriptLine> lines;
+  std::string section;
+  bool inSection = false;
+  std::size_t number = 0;
+  for (const std::string& lineText : TextLines(text)) {
     ++number;
     ScriptLine line;
     if (!ParseLine(lineText, &line)) continue;

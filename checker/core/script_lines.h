@@ -24,6 +24,14 @@ struct ScriptLine {
 // text, which the profile functions pass over.
 bool ParseLine(const std::string& text, ScriptLine* line);
 
+// Every line of the text, comments and blank lines too, without its line break:
+// line n of the script is [n - 1].
+std::vector<std::string> TextLines(const std::string& text);
+
+// Every line of the script's bytes as TextLines, a UTF-16 LE script's in UTF-8;
+// none for a script Windows finds no section in (UTF-16 big-endian).
+std::vector<std::string> ScriptTextLines(const std::string& bytes);
+
 // The headers and the key lines inside a section of the text.
 std::vector<ScriptLine> LinesOf(const std::string& text);
 

@@ -30,7 +30,7 @@ std::string Describe(const MediumReport& report, const Finding& finding) {
 bool Matches(const MediumReport& report, const Finding& finding, const ExpectedFinding& expected) {
   return finding.code == expected.code && finding.grade == expected.grade && finding.line == expected.line &&
          finding.key == expected.key && LanguageList(finding.languages, StandInCode(report)) == expected.languages &&
-         FindingMessage(finding).find(expected.message) != std::string::npos;
+         FindingMessage(finding).find(expected.message) != std::string::npos && finding.allowed == expected.allowed;
 }
 
 // The three destination folders of the request, made with the files already in them.
@@ -92,10 +92,14 @@ TEST(CheckerFindingsTest, EachSampleMediumGivesItsFindingsAndExitStatus) {
       if (!finding.key.empty()) place += finding.key + " ";
       if (!finding.languages.empty()) place += "(" + LanguageList(finding.languages, StandInCode(report)) + ") ";
       if (!place.empty()) place.back() = ':';
+      // An allowed finding is a note: "note: error allowed by the script: ".
+      const std::string grade = finding.allowed == Allowance::kNone
+                                    ? GradeName(finding.grade)
+                                    : "note: " + std::string(GradeName(finding.grade)) + " allowed by the script";
       const std::string line = "\n" + report.scriptPath +
-                               (finding.line == 0 ? "" : ":" + std::to_string(finding.line)) + ": " +
-                               GradeName(finding.grade) + ": " + place + (place.empty() ? "" : " ") +
-                               FindingMessage(finding) + " [" + DefinitionOf(finding.code).id + "]\n";
+                               (finding.line == 0 ? "" : ":" + std::to_string(finding.line)) + ": " + grade + ": " +
+                               place + (place.empty() ? "" : " ") + FindingMessage(finding) + " [" +
+                               DefinitionOf(finding.code).id + "]\n";
       EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
   }
@@ -264,7 +268,7 @@ TEST(CheckerCommandLineTest, ReportsFindingsOfTheWholeScriptWithoutASection) {
       << text.out;
   const CheckerOutput json = RunChecker(root, media + " --json");
   EXPECT_EQ(json.exitStatus, 2u) << json.err;
-  EXPECT_EQ(json.out.rfind("{\r\n  \"schemaVersion\": \"2.0\",\r\n", 0), 0u) << json.out;
+  EXPECT_EQ(json.out.rfind("{\r\n  \"schemaVersion\": \"2.1\",\r\n", 0), 0u) << json.out;
   EXPECT_NE(json.out.find("{\"code\": \"MC102\", \"grade\": \"error\", \"section\": null, \"key\": null, "
                           "\"languages\": [], \"line\": null, \"facts\": {\"codePage\": 1252}, \"message\": "
                           "\"the script is saved as UTF-16 big-endian"),

@@ -194,6 +194,16 @@ Page ReadPage(const std::string& html) {
   return page;
 }
 
+namespace {
+
+// A link into the guide to the findings loads nothing until a reader follows it.
+bool IsGuideLink(const PageElement& element, const std::string& href) {
+  return element.tag == "a" && href.compare(0, 8, "file:///") == 0 &&
+         href.find("/checker-findings.md#mc") != std::string::npos;
+}
+
+}  // namespace
+
 std::vector<std::string> OutsideReferences(const Page& page) {
   static const std::set<std::string> kLoadingTags = {"script", "link",  "img",   "iframe", "frame",   "object",
                                                      "embed",  "base",  "audio", "video",  "source",  "track",
@@ -209,7 +219,7 @@ std::vector<std::string> OutsideReferences(const Page& page) {
       const std::string value = Lower(attribute.second);
       if (kLoadingAttributes.count(name) != 0 || name.compare(0, 2, "on") == 0) {
         found.push_back("<" + element.tag + " " + name + "=\"" + attribute.second + "\">");
-      } else if (name == "href" && value.compare(0, 1, "#") != 0) {
+      } else if (name == "href" && value.compare(0, 1, "#") != 0 && !IsGuideLink(element, value)) {
         found.push_back("<" + element.tag + " href=\"" + attribute.second + "\">");
       } else if (name == "style" &&
                  (value.find("url(") != std::string::npos || value.find("image-set(") != std::string::npos)) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "built_files.h"
+#include "checker_paths.h"
 #include "checker_program.h"
 #include "files.h"
 #include "finding_words.h"
@@ -255,10 +256,11 @@ std::string PageText(const std::string& text) {
   return utf8;
 }
 
-// The page the program writes for the report: its texts converted to UTF-8.
+// The page the program writes for the report: its texts converted to UTF-8,
+// each code linked into the guide of the doc folder beside the program's.
 std::string PageOf(MediumReport report) {
   RewriteTexts(&report, Utf8OfAnsi);
-  return FormatReportHtml(report);
+  return FormatReportHtml(report, PathUri(Utf8OfAnsi(ShippedDocFolder(WinePathOf(CHECKER_EXE)))));
 }
 
 }  // namespace

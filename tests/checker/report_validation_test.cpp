@@ -92,20 +92,25 @@ ReportFiles WriteReports() {
   return files;
 }
 
+// Each report valid against the schema, by python3-jsonschema.
+void ExpectValid(const char* schema, const std::vector<std::string>& reports, const std::vector<std::string>& names) {
+  std::vector<std::string> command = {DEBIAN_PYTHON, JSON_REPORT_VALIDATOR, schema};
+  command.insert(command.end(), reports.begin(), reports.end());
+  const HostCommandResult run = RunHostCommand(command, 300);
+  ASSERT_TRUE(run.finished) << run.output;
+  EXPECT_EQ(run.status, 0) << run.output;
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    EXPECT_NE(run.output.find(reports[i] + ": valid\n"), std::string::npos) << run.output;
+  }
+}
+
 }  // namespace
 
 TEST(CheckerReportValidationTest, EveryJsonReportFollowsThePublishedSchema) {
   const ReportFiles files = WriteReports();
   ASSERT_EQ(files.json.size(), SampleMedia().size() + 1);
-  std::vector<std::string> command = {DEBIAN_PYTHON, JSON_REPORT_VALIDATOR, REPORT_SCHEMA};
-  command.insert(command.end(), files.json.begin(), files.json.end());
-  const HostCommandResult run = RunHostCommand(command, 300);
-  ASSERT_TRUE(run.finished) << run.output;
-  EXPECT_EQ(run.status, 0) << run.output;
-  for (std::size_t i = 0; i < files.json.size(); ++i) {
-    SCOPED_TRACE(files.names[i]);
-    EXPECT_NE(run.output.find(files.json[i] + ": valid\n"), std::string::npos) << run.output;
-  }
+  ExpectValid(REPORT_SCHEMA, files.json, files.names);
 }
 
 TEST(CheckerReportValidationTest, EverySarifLogPassesMicrosoftsValidator) {
@@ -133,13 +138,5 @@ TEST(CheckerReportValidationTest, EverySarifLogPassesMicrosoftsValidator) {
 
   // The validator passes over a log it cannot read into its model (a level it
   // does not know, say) in silence: its own schema of SARIF 2.1.0 reads each.
-  std::vector<std::string> schemaCommand = {DEBIAN_PYTHON, JSON_REPORT_VALIDATOR, SARIF_SCHEMA};
-  schemaCommand.insert(schemaCommand.end(), files.sarif.begin(), files.sarif.end());
-  const HostCommandResult schemaRun = RunHostCommand(schemaCommand, 300);
-  ASSERT_TRUE(schemaRun.finished) << schemaRun.output;
-  EXPECT_EQ(schemaRun.status, 0) << schemaRun.output;
-  for (std::size_t i = 0; i < files.sarif.size(); ++i) {
-    SCOPED_TRACE(files.names[i]);
-    EXPECT_NE(schemaRun.output.find(files.sarif[i] + ": valid\n"), std::string::npos) << schemaRun.output;
-  }
+  ExpectValid(SARIF_SCHEMA, files.sarif, files.names);
 }

@@ -78,6 +78,13 @@ const std::vector<SampleMedium>& SampleMedia() {
        {{FindingCode::kKeywordMistyped, Grade::kError, 2, "PRINTER.DLL", "", "\"installdir\" is not INSTALLDIR"},
         Unasked("ENG\\HELP.TXT, DEU\\README.TXT, ENG\\README.TXT, ENG\\NT40.INI, ENG\\W95.INI")},
        2},
+      {{"a finding the script allows",
+        Lines("; meravint-check: allow MC206\r\n"
+              "PRINTER.DLL=MAIN.ZIP,NULL,drv,ENG,installdir,1,Disk 1,1,Disk 1\r\n"),
+        {kMain}},
+       {{FindingCode::kKeywordMistyped, Grade::kError, 3, "PRINTER.DLL", "", "\"installdir\" is not INSTALLDIR",
+         Allowance::kByScript}},
+       0},
       {{"blank in front of the keyword",
         Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG, SYSTEMDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain}},

@@ -15,6 +15,7 @@ struct ExpectedFinding {
   std::string key;
   std::string languages;  // as the reports list them: "eng, DEU"
   std::string message;    // a part of the message
+  Allowance allowed = Allowance::kNone;
 };
 
 // A file already in a destination folder before the check.

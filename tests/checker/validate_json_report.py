@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Validates checker JSON reports against the report's JSON Schema.
+"""Validates JSON files (the checker's reports and logs) against a JSON Schema.
 
 usage: validate_json_report.py SCHEMA REPORT...
 Prints "REPORT: valid" or one line per error ("REPORT: /findings/0/grade: ..."),

@@ -63,7 +63,7 @@ AttemptRecord Missed(const std::string& member, int result, const std::string& a
 
 // The anchors of the guide's headings, as Markdown renderers make them.
 std::set<std::string> GuideAnchors() {
-  std::ifstream guide(SOURCE_DIR "/docs/script-format.md");
+  std::ifstream guide(SOURCE_DIR "/docs/checker-findings.md");
   std::set<std::string> anchors;
   std::string line;
   while (std::getline(guide, line)) {
@@ -796,10 +796,11 @@ TEST(CheckerFindingLineTest, BeginsWithTheScriptAndLineAsCompilersWrite) {
   report.scriptPath = "S\\MERAVINT.INI";
   report.findings = {inKey, whole};
   const std::string json = FormatReportJson(report);
-  EXPECT_EQ(json.rfind("{\n  \"schemaVersion\": \"2.0\",\n", 0), 0u) << json;
+  EXPECT_EQ(json.rfind("{\n  \"schemaVersion\": \"2.1\",\n", 0), 0u) << json;
   EXPECT_NE(json.find("{\"code\": \"MC301\", \"grade\": \"error\", \"section\": \"Printer\", \"key\": \"B.TXT\", "
                       "\"languages\": [\"eng\", \"FRA\"], \"line\": 12, \"facts\": {\"count\": 3}, \"message\": \"not "
-                      "installed: in no language folder and not under the fall-back folder (3 places tried)\"}"),
+                      "installed: in no language folder and not under the fall-back folder (3 places tried)\", "
+                      "\"allowed\": null}"),
             std::string::npos)
       << json;
   EXPECT_NE(
