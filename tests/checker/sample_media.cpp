@@ -81,7 +81,8 @@ const std::vector<SampleMedium>& SampleMedia() {
       {{"a finding the script allows",
         Lines("; meravint-check: allow MC206\r\n"
               "PRINTER.DLL=MAIN.ZIP,NULL,drv,ENG,installdir,1,Disk 1,1,Disk 1\r\n"),
-        {kMain}},
+        // Only what the entry asks for: no other finding.
+        {{"MAIN.ZIP", {"DEU/drv/PRINTER.DLL", "ENG/drv/PRINTER.DLL"}}}},
        {{FindingCode::kKeywordMistyped, Grade::kError, 3, "PRINTER.DLL", "", "\"installdir\" is not INSTALLDIR",
          Allowance::kByScript}},
        0},
