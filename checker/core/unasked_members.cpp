@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
+#include <unordered_map>
 
 #include "attempt_paths.h"
 #include "checker_paths.h"
@@ -55,71 +57,91 @@ bool MarkAsked(const ArchiveListing& listing, const std::string& path, const Tex
   return any;
 }
 
-// The ask whose path is nearest the member's, as a typo makes names; nullptr for none.
-const MissedAsk* NearestAsk(const std::string& member, const std::vector<MissedAsk>& asks) {
-  const std::string last = FolderKey(LastComponent(member));
-  std::vector<std::string> candidates;
-  // Only these can be near: cheap to tell among the asks of thousands of entries.
-  for (const MissedAsk& ask : asks) {
-    const std::size_t shorter = std::min(ask.path.size(), member.size());
-    if (std::max(ask.path.size(), member.size()) - shorter <= 2 || FolderKey(LastComponent(ask.path)) == last)
-      candidates.push_back(ask.path);
+// The asks missed in one folder, found by what a near name must share: its
+// last component, or a length at most two away.
+class FolderAsks {
+ public:
+  void Add(std::size_t entry, std::string path) {
+    const std::size_t at = asks_.size();
+    byLast_[FolderKey(LastComponent(path))].push_back(at);
+    byLength_[path.size()].push_back(at);
+    asks_.push_back({entry, std::move(path)});
   }
-  const std::vector<std::string> near = NearNames(member, candidates, 1);
-  if (near.empty()) return nullptr;
-  return &*std::find_if(asks.begin(), asks.end(), [&](const MissedAsk& ask) { return ask.path == near.front(); });
-}
 
-// The language-fallback finding of the entry in the member's language folder
-// names the member among its near names already.
-bool ToldAsFallback(const std::vector<Finding>& findings, const ScriptEntry& entry, const ArchiveListing& listing,
-                    const std::string& folder) {
-  return std::any_of(findings.begin(), findings.end(), [&](const Finding& finding) {
-    return finding.code == FindingCode::kLanguageFallsBack &&
-           EqualsIgnoringCase(finding.section.c_str(), entry.section.c_str()) &&
-           EqualsIgnoringCase(finding.key.c_str(), entry.key.c_str()) &&
-           EqualsIgnoringCase(FactText(finding, FactKey::kArchive).c_str(),
-                              LastComponent(listing.archiveName).c_str()) &&
-           std::any_of(finding.languages.begin(), finding.languages.end(), [&](const std::string& language) {
-             return EqualsIgnoringCase(language.c_str(), folder.c_str());
-           });
-  });
-}
+  // The ask whose path is nearest the member's, as a typo makes names; nullptr for none.
+  const MissedAsk* Nearest(const std::string& member) const {
+    std::vector<std::size_t> ids;
+    const auto sameLast = byLast_.find(FolderKey(LastComponent(member)));
+    if (sameLast != byLast_.end()) ids = sameLast->second;
+    const std::size_t shortest = member.size() < 2 ? 0 : member.size() - 2;
+    for (auto length = byLength_.lower_bound(shortest); length != byLength_.end() && length->first <= member.size() + 2;
+         ++length)
+      ids.insert(ids.end(), length->second.begin(), length->second.end());
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::vector<std::string> candidates;
+    for (const std::size_t id : ids) candidates.push_back(asks_[id].path);
+    const std::vector<std::string> near = NearNames(member, candidates, 1);
+    if (near.empty()) return nullptr;
+    return &*std::find_if(asks_.begin(), asks_.end(), [&](const MissedAsk& ask) { return ask.path == near.front(); });
+  }
 
-// A member's name as its finding and this rule compare it.
+ private:
+  std::vector<MissedAsk> asks_;  // in the entries' order
+  std::unordered_map<std::string, std::vector<std::size_t>> byLast_;
+  std::map<std::size_t, std::vector<std::size_t>> byLength_;
+};
+
+// A name as the findings and this rule compare it.
 std::string Compared(const std::string& name) {
   std::string compared = FolderKey(name);
   std::replace(compared.begin(), compared.end(), '/', '\\');
   return compared;
 }
 
-// The members of the listing that a finding of a name miss tells already: the
-// one the entry meant (its stored name), or all behind a folder level too many.
-struct ToldMembers {
-  std::vector<std::string> names;
-  std::vector<std::string> levels;
-
+// What the findings made before tell of the listing's files already: the
+// member an entry means but misses (its stored name, or all behind a folder
+// level too many), and the language-fallback finding of an entry, whose near
+// names in the language's folder are the files near what the entry asks for.
+class ToldMembers {
+ public:
   ToldMembers(const std::vector<Finding>& findings, const ArchiveListing& listing) {
     for (const Finding& finding : findings) {
-      const bool miss =
-          finding.code == FindingCode::kFolderLevelTooMany || finding.code == FindingCode::kMemberSavedAsUtf8 ||
-          finding.code == FindingCode::kMemberBeyondCodePage || finding.code == FindingCode::kMemberDecomposed;
-      if (!miss ||
-          !EqualsIgnoringCase(FactText(finding, FactKey::kArchive).c_str(), LastComponent(listing.archiveName).c_str()))
-        continue;
-      if (finding.code == FindingCode::kFolderLevelTooMany)
-        levels.push_back(Compared(FactText(finding, FactKey::kFolderLevel)));
-      else
-        names.push_back(Compared(FactText(finding, FactKey::kStoredName)));
+      if (Compared(FactText(finding, FactKey::kArchive)) != Compared(LastComponent(listing.archiveName))) continue;
+      switch (finding.code) {
+        case FindingCode::kFolderLevelTooMany:
+          levels_.push_back(Compared(FactText(finding, FactKey::kFolderLevel)));
+          break;
+        case FindingCode::kMemberSavedAsUtf8:
+        case FindingCode::kMemberBeyondCodePage:
+        case FindingCode::kMemberDecomposed:
+          names_.insert(Compared(FactText(finding, FactKey::kStoredName)));
+          break;
+        case FindingCode::kLanguageFallsBack:
+          for (const std::string& language : finding.languages)
+            fallbacks_.insert(Compared(finding.section + '\n' + finding.key + '\n' + language));
+          break;
+        default:
+          break;
+      }
     }
   }
 
-  bool Tell(const std::string& member) const {
+  bool Member(const std::string& member) const {
     const std::string compared = Compared(member);
-    return std::find(names.begin(), names.end(), compared) != names.end() ||
-           std::any_of(levels.begin(), levels.end(),
-                       [&](const std::string& level) { return compared.compare(0, level.size(), level) == 0; });
+    return names_.count(compared) != 0 || std::any_of(levels_.begin(), levels_.end(), [&](const std::string& level) {
+             return compared.compare(0, level.size(), level) == 0;
+           });
   }
+
+  bool Fallback(const ScriptEntry& entry, const std::string& language) const {
+    return fallbacks_.count(Compared(entry.section + '\n' + entry.key + '\n' + language)) != 0;
+  }
+
+ private:
+  std::set<std::string> names_;
+  std::vector<std::string> levels_;
+  std::set<std::string> fallbacks_;
 };
 
 std::vector<std::string> FirstListed(const std::vector<std::string>& names) {
@@ -143,7 +165,7 @@ void FindInListing(const std::vector<ScriptEntry>& entries, const std::vector<Sp
       languageFolders.push_back(folder.second.front().substr(0, folder.first.size()));
   }
   std::vector<bool> asked(listing.names.size(), false);
-  std::map<std::string, std::vector<MissedAsk>> missed;  // by the folder's key
+  std::map<std::string, FolderAsks> missed;  // by the folder's key
   for (const std::size_t e : naming) {
     const FileEntry& fields = split[e].fields;
     std::vector<std::string> folders = languageFolders;
@@ -151,7 +173,7 @@ void FindInListing(const std::vector<ScriptEntry>& entries, const std::vector<Sp
     for (const std::string& folder : folders) {
       char path[kMemberPathCapacity];
       if (!BuildMemberPath(path, folder.c_str(), fields.subFolder, entries[e].key.c_str())) continue;
-      if (!MarkAsked(listing, path, conversions, &asked)) missed[FolderKey(folder)].push_back({e, path});
+      if (!MarkAsked(listing, path, conversions, &asked)) missed[FolderKey(folder)].Add(e, path);
     }
   }
   const ToldMembers told(*findings, listing);
@@ -161,24 +183,24 @@ void FindInListing(const std::vector<ScriptEntry>& entries, const std::vector<Sp
     if (asked[id]) continue;
     std::string member = ShownPath(listing.names[id], conversions);
     // A folder's own name is no file.
-    if (member.empty() || member.back() == '\\' || told.Tell(member)) continue;
+    if (member.empty() || member.back() == '\\' || told.Member(member)) continue;
     const auto composed = listing.composedNames.find(static_cast<std::uint32_t>(id));
     if (composed != listing.composedNames.end()) {
       // As the decomposed name's finding shows it, characters the code page lacks replaced.
       std::string composedShown;
       conversions.fromUtf8(composed->second, &composedShown);
-      if (told.Tell(composedShown)) continue;
+      if (told.Member(composedShown)) continue;
     }
     const std::size_t folderEnd = member.find('\\');
     const auto asks = folderEnd == 0 || folderEnd == std::string::npos
                           ? missed.end()
                           : missed.find(FolderKey(member.substr(0, folderEnd)));
-    const MissedAsk* nearest = asks == missed.end() ? nullptr : NearestAsk(member, asks->second);
+    const MissedAsk* nearest = asks == missed.end() ? nullptr : asks->second.Nearest(member);
     if (nearest == nullptr) {
       others.push_back(std::move(member));
       continue;
     }
-    if (ToldAsFallback(*findings, entries[nearest->entry], listing, member.substr(0, folderEnd))) continue;
+    if (told.Fallback(entries[nearest->entry], member.substr(0, folderEnd))) continue;
     NearGroup& group = near[nearest->entry];
     group.members.push_back(std::move(member));
     if (std::find(group.askedFor.begin(), group.askedFor.end(), nearest->path) == group.askedFor.end())
