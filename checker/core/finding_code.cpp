@@ -41,13 +41,20 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
     {FindingCode::kValueBeyondCodePage, "MC108", Grade::kWarning,
      "A value of the UTF-16 script has characters the ANSI code page lacks.",
      "The localiser gets the value in the ANSI code page, with other characters in place of those the code page "
-     "lacks. Use only characters of the target's ANSI code page.",
+     "lacks, in a disk label or number (names are MC110): the disk prompt shows the label so. Use only characters "
+     "of the target's ANSI code page.",
      "mc108"},
     {FindingCode::kKeyPastReadCeiling, "MC109", Grade::kError,
      "The key lies past the part of the section's key names the localiser reads.",
      "The localiser reads a section's key names in one list of at most 1 MiB: the keys past it are never read and "
      "their files never installed. Split the section, or shorten its keys.",
      "mc109"},
+    {FindingCode::kNameBeyondCodePage, "MC110", Grade::kError,
+     "A name or keyword in a value of the UTF-16 script has characters the ANSI code page lacks.",
+     "The localiser gets the value in the ANSI code page, with other characters in place of those the code page "
+     "lacks, and looks for the archive and member and puts the file by the names as read, not as the entry writes "
+     "them. Use in names only characters of the target's ANSI code page.",
+     "mc110"},
     {FindingCode::kTooFewFields, "MC201", Grade::kWarning, "The value has fewer than nine fields.",
      "The missing fields read as empty: an empty label in the disk prompt, no keyword. Write all nine fields.",
      "mc201"},

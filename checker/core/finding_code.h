@@ -21,6 +21,7 @@ enum class FindingCode {
   kKeyBeyondCodePage,
   kValueBeyondCodePage,
   kKeyPastReadCeiling,
+  kNameBeyondCodePage,
   // MC2xx: one entry's value and the ladder's paths it makes.
   kTooFewFields,
   kTooManyFields,

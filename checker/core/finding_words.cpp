@@ -73,6 +73,19 @@ std::string Utf8Reads(const Finding& finding) {
   return reads;
 }
 
+// "the value (U+6587 in subFolder)", and what a character read as a comma does.
+std::string ValueLacked(const Finding& finding) {
+  std::string words = "the value";
+  const std::string characters = FactText(finding, FactKey::kCharacters);
+  const std::string fields = FactText(finding, FactKey::kField);
+  if (!characters.empty()) words += " (" + characters + (fields.empty() ? "" : " in " + fields) + ")";
+  words += ", which the localiser reads as " + Quoted(FactText(finding, FactKey::kValueRead));
+  if (FindFact(finding, FactKey::kCount) != nullptr)
+    words += ", with a comma that moves the fields after it (as written there are " +
+             Number(FactNumber(finding, FactKey::kCount)) + ")";
+  return words;
+}
+
 std::string UnboundLibrary(const Finding& finding, const std::string& why) {
   return "the unzip library " + FactText(finding, FactKey::kPath) + " cannot be bound: " + why + kNotBound;
 }
@@ -141,7 +154,12 @@ std::string FindingMessage(const Finding& finding) {
              "installed; " +
              kNamesCure;
     case FindingCode::kValueBeyondCodePage:
-      return lacks + "the value, which the localiser reads as " + quoted(FactKey::kValueRead) + "; " + kNamesCure;
+      return lacks + ValueLacked(finding) + "; " + kNamesCure;
+    case FindingCode::kNameBeyondCodePage:
+      return lacks + ValueLacked(finding) +
+             ": the localiser looks for the archive and member and puts the file by the names as read, not as "
+             "written, and what follows (a file not found, a disk prompt) is told here alone; " +
+             kNamesCure;
     case FindingCode::kKeyPastReadCeiling:
       return "the key lies past the first " + number(FactKey::kLimit) +
              " bytes of the section's key names, all the localiser reads of them: its entry is never read and its "

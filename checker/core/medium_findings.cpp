@@ -7,6 +7,7 @@
 
 #include "device_names.h"
 #include "disk_findings.h"
+#include "entry_fields.h"
 #include "library_findings.h"
 #include "member_name_misses.h"
 #include "replaced_files.h"
@@ -14,6 +15,55 @@
 #include "section_findings.h"
 #include "unasked_members.h"
 #include "unread_sections.h"
+
+namespace {
+
+// The entry's field an entry finding is about; "" for none.
+std::string FieldOfFinding(const Finding& finding) {
+  const std::string field = FactText(finding, FactKey::kField);
+  const std::string named = "the field ";
+  switch (finding.code) {
+    case FindingCode::kBlankAfterComma:
+    case FindingCode::kNotANumber:
+    case FindingCode::kLabelTooLong:
+    case FindingCode::kWildcardInArchiveName:
+      return field;
+    case FindingCode::kSemicolonInValue:
+      return field.compare(0, named.size(), named) == 0 ? field.substr(named.size()) : "";
+    case FindingCode::kNoArchiveName:
+      return EntryFieldName(&FileEntry::archiveName);
+    case FindingCode::kNullMistyped:
+      return EntryFieldName(&FileEntry::alternativeArchiveName);
+    case FindingCode::kKeywordMistyped:
+    case FindingCode::kKeywordUnknown:
+      return EntryFieldName(&FileEntry::destinationKeyword);
+    default:
+      break;
+  }
+  return "";
+}
+
+// Whether the finding follows from the value as read, which differs from the
+// value as written in the fields the cause (MC108, MC110) names.
+bool FollowsFromValueRead(const Finding& cause, const Finding& finding) {
+  const std::string fields = ", " + FactText(cause, FactKey::kField) + ", ";
+  const auto changed = [&](const std::string& field) {
+    return !field.empty() && fields.find(", " + field + ", ") != std::string::npos;
+  };
+  // The cause counts the fields as written where a character became a comma.
+  if (finding.code == FindingCode::kTooFewFields || finding.code == FindingCode::kTooManyFields)
+    return FindFact(cause, FactKey::kCount) != nullptr;
+  if (changed(FieldOfFinding(finding))) return true;
+  if (cause.code != FindingCode::kNameBeyondCodePage) return false;
+  // What the archives hold under the names as read, and the disk prompt for an
+  // archive name as read.
+  if (DefinitionOf(finding.code).id[2] == '3') return true;
+  return (finding.code == FindingCode::kDiskNeeded || finding.code == FindingCode::kDiskWithoutArchive) &&
+         (changed(EntryFieldName(&FileEntry::archiveName)) ||
+          changed(EntryFieldName(&FileEntry::alternativeArchiveName)));
+}
+
+}  // namespace
 
 void FindMediumProblems(MediumReport* report, const TextConversions& conversions) {
   std::vector<Finding>& findings = report->findings;
@@ -58,14 +108,19 @@ void FoldConsequences(std::vector<Finding>* findings) {
     for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     return text;
   };
+  const auto valueCause = [](const Finding& finding) {
+    return finding.code == FindingCode::kValueBeyondCodePage || finding.code == FindingCode::kNameBeyondCodePage;
+  };
   std::set<std::string> causes;
-  std::set<std::string> devices;  // in each language: the library's refusal follows from the name
+  std::set<std::string> devices;          // in each language: the library's refusal follows from the name
+  std::map<std::string, Finding> values;  // the value read first, as the profile functions read it
   for (const Finding& finding : *findings) {
     if (finding.code == FindingCode::kKeyBeyondCodePage || finding.code == FindingCode::kSectionBeyondCodePage)
       causes.insert(place(finding));
     if (finding.code == FindingCode::kKeyNamesDevice) devices.insert(place(finding) + '\n' + finding.languages[0]);
+    if (valueCause(finding)) values.emplace(place(finding), finding);
   }
-  if (causes.empty() && devices.empty()) return;
+  if (causes.empty() && devices.empty() && values.empty()) return;
   const auto consequence = [&](const Finding& finding) {
     if (finding.code == FindingCode::kKeyBeyondCodePage || finding.code == FindingCode::kSectionBeyondCodePage)
       return false;
@@ -74,7 +129,10 @@ void FoldConsequences(std::vector<Finding>* findings) {
       return true;
     // Of a section, only its missing follows from its name.
     if (finding.key.empty() && finding.code != FindingCode::kSectionMissing) return false;
-    return causes.count(place(finding)) != 0;
+    if (causes.count(place(finding)) != 0) return true;
+    if (valueCause(finding)) return false;
+    const auto value = values.find(place(finding));
+    return value != values.end() && FollowsFromValueRead(value->second, finding);
   };
   std::vector<Finding> kept;
   for (Finding& finding : *findings) {

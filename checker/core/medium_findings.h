@@ -15,8 +15,10 @@ void FindMediumProblems(MediumReport* report, const TextConversions& conversions
 
 // One cause, one finding: a key the code page changes is never read, so the
 // findings of the empty value it gets go; a section name it changes is the
-// cause of that section's missing; a key that names a device, of the unzip
-// library's refusal.
+// cause of that section's missing; a value it changes, of what its fields as
+// read make (and a name in it, of what the archives hold under that name and
+// of the disk prompt for an archive name); a key that names a device, of the
+// unzip library's refusal.
 void FoldConsequences(std::vector<Finding>* findings);
 
 // Findings that say the same of one key in several languages become one, with

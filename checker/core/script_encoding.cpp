@@ -1,7 +1,9 @@
 #include "script_encoding.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "entry_fields.h"
 #include "script_lines.h"
 #include "utf16_text.h"
 #include "utf8_text.h"
@@ -61,7 +63,7 @@ void FindUtf8Lines(const std::string& text, const TextConversions& conversions, 
 }
 
 // "U+6587 U+66F8": each character of the UTF-8 name that the code page does
-// not convert back the same.
+// not convert back the same, once.
 std::string CharactersLacked(const std::string& name, const TextConversions& conversions) {
   std::string lacked;
   for (std::size_t at = 0; at < name.size();) {
@@ -74,11 +76,65 @@ std::string CharactersLacked(const std::string& name, const TextConversions& con
       for (std::size_t i = 1; i < character.size(); ++i) code = (code << 6) | (character[i] & 0x3F);
       char written[16];
       std::snprintf(written, sizeof written, "U+%04lX", code);
-      lacked += (lacked.empty() ? "" : " ") + std::string(written);
+      if ((" " + lacked + " ").find(" " + std::string(written) + " ") == std::string::npos)
+        lacked += (lacked.empty() ? "" : " ") + std::string(written);
     }
     at += length;
   }
   return lacked;
+}
+
+std::size_t FieldCount(const std::string& value) {
+  return static_cast<std::size_t>(std::count(value.begin(), value.end(), ',')) + 1;
+}
+
+// The fields by which the localiser finds the file and puts it.
+bool NamesTheFile(const char* FileEntry::*field) {
+  return field == &FileEntry::archiveName || field == &FileEntry::alternativeArchiveName ||
+         field == &FileEntry::subFolder || field == &FileEntry::fallbackFolder ||
+         field == &FileEntry::destinationKeyword;
+}
+
+// The fields of the value (UTF-8 as written, ANSI as read) whose text the code
+// page changes; where a character became a comma, every field from there on.
+std::vector<const EntryField*> FieldsChanged(const std::string& written, const std::string& read,
+                                             const TextConversions& conversions) {
+  std::vector<char> writtenText(written.begin(), written.end());
+  std::vector<char> readText(read.begin(), read.end());
+  writtenText.push_back('\0');
+  readText.push_back('\0');
+  const FileEntry writtenEntry = SplitFileEntry(writtenText.data(), writtenText.size());
+  const FileEntry readEntry = SplitFileEntry(readText.data(), readText.size());
+  const bool moved = FieldCount(written) != FieldCount(read);
+  std::vector<const EntryField*> changed;
+  bool fromHere = false;
+  for (const EntryField& field : kEntryFields) {
+    std::string converted;
+    const bool same =
+        conversions.fromUtf8(writtenEntry.*field.value, &converted) && converted == readEntry.*field.value;
+    fromHere = fromHere || (moved && !same);
+    if (!same || fromHere) changed.push_back(&field);
+  }
+  return changed;
+}
+
+Finding ValueBeyondCodePage(const std::string& section, const ScriptLine& written, const ScriptLine& read,
+                            const TextConversions& conversions) {
+  std::string fields;
+  bool names = false;
+  for (const EntryField* field : FieldsChanged(written.value, read.value, conversions)) {
+    fields += (fields.empty() ? "" : ", ") + std::string(field->name);
+    names = names || NamesTheFile(field->value);
+  }
+  std::vector<Fact> facts{CodePageFact(conversions), TextFact(FactKey::kField, fields),
+                          TextFact(FactKey::kCharacters, CharactersLacked(written.value, conversions)),
+                          TextFact(FactKey::kValueRead, read.value)};
+  // A character read as a comma moves the fields after it: the count as
+  // written is the entry's.
+  if (FieldCount(written.value) != FieldCount(read.value))
+    facts.push_back(NumberFact(FactKey::kCount, static_cast<long long>(FieldCount(written.value))));
+  return MakeFinding(names ? FindingCode::kNameBeyondCodePage : FindingCode::kValueBeyondCodePage, section, read.key,
+                     std::move(facts));
 }
 
 // Each name of a UTF-16 script that the code page cannot hold: the profile
@@ -105,8 +161,7 @@ void FindNamesBeyondCodePage(const std::string& text, const TextConversions& con
                            {codePage, TextFact(FactKey::kKeyRead, readLine.key),
                             TextFact(FactKey::kCharacters, CharactersLacked(line.key, conversions))});
       }
-      return MakeFinding(FindingCode::kValueBeyondCodePage, section, readLine.key,
-                         {codePage, TextFact(FactKey::kValueRead, readLine.value)});
+      return ValueBeyondCodePage(section, line, readLine, conversions);
     }();
     finding.line = line.number;
     findings->push_back(std::move(finding));

@@ -191,7 +191,8 @@ TEST(CheckerScriptEncodingTest, FindsWhatWindowsMakesOfTheBytes) {
          "?\xF3"
          "d?",
          "A.TXT", 2,
-         "of the value, which the localiser reads as \"A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,?\xF3"
+         "of the value (U+0141 U+017A in diskLabel), which the localiser reads as \"A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,"
+         "?\xF3"
          "d?\""}}},
       /* 11 */
       {"UTF-16 big-endian",

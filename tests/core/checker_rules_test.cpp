@@ -680,6 +680,135 @@ TEST(CheckerMediumFindingsTest, FoldsTheConsequencesOfANameTheCodePageChanges) {
   EXPECT_EQ(findings[4].section, "Help");
 }
 
+// Code page 1252 with its best fit for the full-width comma, which the
+// platform's conversion reads as a comma.
+bool BestFitLatin1OfUtf8(const std::string& utf8, std::string* ansi) {
+  std::string commas = utf8;
+  for (std::size_t at = commas.find("\xEF\xBC\x8C"); at != std::string::npos; at = commas.find("\xEF\xBC\x8C"))
+    commas.replace(at, 3, ",");
+  return Latin1OfUtf8(commas, ansi) && commas == utf8;
+}
+
+// One cause, one finding: a value the code page changes is the cause of what
+// its fields make as read; a name in it, of what the archives hold under the
+// name read and of the prompt for an archive read so. Mistakes of the value as
+// written, and misses that no changed name explains, stay.
+TEST(CheckerMediumFindingsTest, FoldsWhatFollowsFromAValueTheCodePageChanges) {
+  KeyReport installed = Key("A.TXT", KeyFate::kInstalled);
+  KeyReport notFound = Key("A.TXT", KeyFate::kNotFound);
+  notFound.attempts = {Missed("ENG\\??\\A.TXT", kMemberNotInArchive), Missed("ENG\\??\\A.TXT", kMemberNotInArchive)};
+  KeyReport wildcardPrompt = Key("A.TXT", KeyFate::kDiskPrompt);
+  wildcardPrompt.archivePath = "Z:\\ARC\\??.ZIP";
+  wildcardPrompt.prompts = {{"D", "Please insert D", "", ""}};
+  KeyReport diskPrompt = wildcardPrompt;
+  diskPrompt.archivePath = "Z:\\ARC\\MAIN.ZIP";
+  TextConversions bestFit = kLatin1;
+  bestFit.fromUtf8 = BestFitLatin1OfUtf8;
+  const struct {
+    const char* name;
+    std::u16string value;
+    KeyReport key;
+    std::vector<std::string> ids;
+    std::string message;  // of the first finding
+    TextConversions conversions;
+  } cases[] = {
+      {"an archive name: the wildcard read and its prompt",
+       u"\u6587\u66F8.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D",
+       wildcardPrompt,
+       {"MC110"},
+       "lacks characters of the value (U+6587 U+66F8 in archiveName), which the localiser reads as \"??.ZIP,NULL,"
+       "NULL,ENG,INSTALLDIR,1,D,1,D\": the localiser looks for the archive",
+       kLatin1},
+      {"an alternative archive name",
+       u"MAIN.ZIP,\u6587.ZIP,NULL,ENG,INSTALLDIR,1,D,2,E",
+       installed,
+       {"MC110"},
+       "(U+6587 in alternativeArchiveName)",
+       kLatin1},
+      {"a sub-folder: the member not found",
+       u"MAIN.ZIP,NULL,\u6587\u66F8,ENG,INSTALLDIR,1,D,1,D",
+       notFound,
+       {"MC110"},
+       "(U+6587 U+66F8 in subFolder)",
+       kLatin1},
+      {"a sub-folder, the archive on another disk",
+       u"MAIN.ZIP,NULL,\u6587,ENG,INSTALLDIR,2,D,2,D",
+       diskPrompt,
+       {"MC110", "MC401"},
+       "(U+6587 in subFolder)",
+       kLatin1},
+      {"a keyword",
+       u"MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR\u6587,1,D,1,D",
+       installed,
+       {"MC110"},
+       "(U+6587 in destinationKeyword)",
+       kLatin1},
+      {"a disk label",
+       u"MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk \u6587,1,Disk \u6587",
+       installed,
+       {"MC108"},
+       "(U+6587 in diskLabel, alternativeDiskLabel), which the localiser reads as \"MAIN.ZIP,NULL,NULL,ENG,"
+       "INSTALLDIR,1,Disk ?,1,Disk ?\"; use",
+       kLatin1},
+      {"a disk label, a keyword mistyped as written",
+       u"MAIN.ZIP,NULL,NULL,ENG,installdir,1,Disk \u6587,1,D",
+       installed,
+       {"MC108", "MC206"},
+       "(U+6587 in diskLabel)",
+       kLatin1},
+      {"a disk label, a member missing as written",
+       u"MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk \u6587,1,D",
+       notFound,
+       {"MC108", "MC301"},
+       "(U+6587 in diskLabel)",
+       kLatin1},
+      {"a full-width comma read as a comma",
+       u"MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,Disk\uFF0C2",
+       installed,
+       {"MC108"},
+       "with a comma that moves the fields after it (as written there are 9)",
+       bestFit},
+      {"a label the code page holds",
+       u"MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disque \u00E9t\u00E9,1,D",
+       installed,
+       {},
+       "",
+       kLatin1},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    MediumReport report;
+    report.unzipLibrary.binding = LibraryBinding::kBound;
+    report.unzipLibrary.ours = true;
+    report.scriptBytes = Utf16LittleEndian(u"[Printer]\r\nA.TXT=" + row.value + u"\r\n");
+    report.archiveFolder = "Z:\\ARC";
+    // The value as the profile functions hand it to the localiser.
+    std::string utf8;
+    for (const char16_t unit : row.value) {
+      if (unit < 0x80) {
+        utf8.push_back(static_cast<char>(unit));
+      } else if (unit < 0x800) {
+        utf8.push_back(static_cast<char>(0xC0 | (unit >> 6)));
+        utf8.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
+      } else {
+        utf8.push_back(static_cast<char>(0xE0 | (unit >> 12)));
+        utf8.push_back(static_cast<char>(0x80 | ((unit >> 6) & 0x3F)));
+        utf8.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
+      }
+    }
+    std::string read;
+    row.conversions.fromUtf8(utf8, &read);
+    report.sections = {{"Printer", {{"eng", {row.key}}}, {"A.TXT"}, {{"A.TXT", read, true}}}};
+    FindMediumProblems(&report, row.conversions);
+    EXPECT_EQ(IdsOf(report.findings), row.ids) << Described(report.findings);
+    if (!report.findings.empty()) {
+      EXPECT_EQ(report.findings[0].line, 2u);
+      EXPECT_NE(FindingMessage(report.findings[0]).find(row.message), std::string::npos)
+          << FindingMessage(report.findings[0]);
+    }
+  }
+}
+
 // A ';' in a value is no comment: one finding names it as the cause, and the
 // fields it runs into are not told again by their symptoms.
 TEST(CheckerEntryFindingsTest, TellsASemicolonInAValueAsTheCause) {
