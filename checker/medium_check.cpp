@@ -148,11 +148,11 @@ const DiskFolder* DiskAskedFor(const CheckRequest& request, const char* label, c
 // The ladder's questions answered from the folder of the disk in the drive,
 // through our unzip library's own lookup and data check; a disk prompt is
 // answered OK by inserting the disk given for it, else Cancel. *drive is the
-// folder of the disk in the drive, left as the last prompt left it.
+// disk in the drive, left as the last prompt left it.
 class MediumAnswers final : public AttemptAnswers {
  public:
   MediumAnswers(const CheckRequest& request, ValueReads& values, ArchiveShelf& archives, const std::string& section,
-                LanguageRun* run, std::string* drive)
+                LanguageRun* run, DiskFolder* drive)
       : request_(request), values_(values), archives_(archives), section_(section), run_(run), drive_(*drive) {}
 
   // The ladder splits the value in place: a copy of the one read.
@@ -192,13 +192,13 @@ class MediumAnswers final : public AttemptAnswers {
     const DiskFolder* disk = request_.cancelPrompts ? nullptr : DiskAskedFor(request_, label, attempt);
     // The disk already in the drive does not hold the archive: OK would bring
     // the prompt back for ever, so the user can only cancel.
-    if (disk != nullptr && SameText(disk->folder, drive_)) {
+    if (disk != nullptr && SameText(disk->folder, drive_.folder)) {
       current_.diskWithoutArchive = disk->folder;
       disk = nullptr;
     }
     if (disk != nullptr) {
       prompt.diskFolder = disk->folder;
-      drive_ = disk->folder;
+      drive_ = *disk;
     }
     current_.prompts.push_back(std::move(prompt));
     return disk != nullptr;
@@ -265,7 +265,7 @@ class MediumAnswers final : public AttemptAnswers {
   // names every archive in the archive folder, whose content the disk is.
   std::string InDrive(const char* archivePath) const {
     const std::string name = PathInFolder(request_.archiveFolder, archivePath);
-    return name.empty() ? archivePath : BoundedJoin(drive_, name);
+    return name.empty() ? archivePath : BoundedJoin(drive_.folder, name);
   }
 
   // Whether the folder the rule starts from is a real one of the request.
@@ -280,7 +280,7 @@ class MediumAnswers final : public AttemptAnswers {
   ArchiveShelf& archives_;
   const std::string& section_;
   LanguageRun* run_;
-  std::string& drive_;
+  DiskFolder& drive_;
   KeyReport current_;
   std::vector<char> value_;
   char emptyText_[kEmptyTextCapacity] = "";
@@ -306,11 +306,11 @@ void ListArchives(const std::vector<NamedArchive>& named, ArchiveShelf& archives
   }
 }
 
-// drives[i]: the folder of the disk in the drive as the run of languages[i]
-// starts the section, and as it ends it.
+// drives[i]: the disk in the drive as the run of languages[i] starts the
+// section, and as it ends it.
 void CheckSection(const CheckRequest& request, const std::string& scriptPath, ValueReads& values,
                   ArchiveShelf& archives, const std::string& section, const std::vector<Language>& languages,
-                  std::vector<std::string>* drives, MediumReport* report) {
+                  std::vector<DiskFolder>* drives, MediumReport* report) {
   SectionReport sectionReport{section, {}};
   ReadBuffer keyList;
   const std::size_t keyListLength = ReadKeyList(keyList, section.c_str(), scriptPath.c_str());
@@ -331,6 +331,11 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, Va
   for (std::size_t i = 0; i < languages.size(); ++i) {
     const Language& language = languages[i];
     LanguageRun run{language.code, {}, language.standIn};
+    const DiskFolder& drive = (*drives)[i];
+    if (!SameText(drive.folder, request.archiveFolder)) {
+      run.startDisk = drive.disk;
+      run.startDiskFolder = drive.folder;
+    }
     MediumAnswers answers(request, values, archives, section, &run, &(*drives)[i]);
     const RunFolders folders{
         request.archiveFolder.c_str(), language.code.c_str(), {installation.c_str(), system.c_str(), windows.c_str()}};
@@ -402,9 +407,9 @@ void GatherSections(const CheckRequest& request, const std::string& scriptPath, 
   }
   // Every language's run starts with the first disk in the drive; called in
   // turn, a section finds the disk the one before it left there.
-  std::vector<std::string> drives;
+  std::vector<DiskFolder> drives;
   for (const std::string& section : sections) {
-    if (drives.empty() || !request.sectionsInCallOrder) drives.assign(languages.size(), request.archiveFolder);
+    if (drives.empty() || !request.sectionsInCallOrder) drives.assign(languages.size(), {"", request.archiveFolder});
     CheckSection(request, scriptPath, values, archives, section, languages, &drives, report);
   }
 }
@@ -435,6 +440,7 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
   report->scriptPath = scriptPath;
   report->archiveFolder = request.archiveFolder;
   for (const DiskFolder& disk : request.disks) report->disksGiven.push_back(disk.disk);
+  if (request.sectionsInCallOrder) report->callOrder = request.sections;
   report->unzipLibrary = CheckUnzipLibrary(request.scriptFolder);
   // Without its unzip library the localiser installs nothing: no section is walked.
   if (IsBound(report->unzipLibrary)) GatherSections(request, scriptPath, report);

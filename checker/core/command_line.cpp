@@ -96,15 +96,18 @@ bool ReadFolderOption(OptionName option, const std::string& value, CheckRequest*
   return false;
 }
 
-// The sections are checked alone or all in turn, each called once.
-bool ReadSection(bool inCallOrder, const std::string& name, CheckRequest* request, std::string* problem) {
+// The sections are checked alone or all in turn, each once: the profile
+// reader finds a section whatever its letter case, and a section named twice
+// would be reported twice.
+bool ReadSection(const CommandOption& option, const std::string& name, CheckRequest* request, std::string* problem) {
+  const bool inCallOrder = option.option == OptionName::kCall;
   if (!request->sections.empty() && request->sectionsInCallOrder != inCallOrder) {
     *problem = "--section and --call exclude each other: each section alone from the first disk, or all in turn";
     return false;
   }
   for (const std::string& named : request->sections) {
-    if (inCallOrder && EqualsIgnoringCase(named.c_str(), name.c_str())) {
-      *problem = "--call " + name + ": the section is named twice";
+    if (EqualsIgnoringCase(named.c_str(), name.c_str())) {
+      *problem = std::string(option.name) + " " + name + ": the section is named twice";
       return false;
     }
   }
@@ -119,7 +122,7 @@ bool ReadValue(const CommandOption& option, const std::string& value, CheckReque
   switch (option.option) {
     case OptionName::kSection:
     case OptionName::kCall:
-      return ReadSection(option.option == OptionName::kCall, value, request, problem);
+      return ReadSection(option, value, request, problem);
     case OptionName::kLang:
       if (value.empty() || value.size() >= kLanguageCodeCapacity) {
         *problem = "--lang " + value + ": a language code has 1 to " + std::to_string(kLanguageCodeCapacity - 1) +

@@ -24,3 +24,10 @@ std::string JsonText(const std::string& text) {
 }
 
 std::string JsonTextOrNull(const std::string& text) { return text.empty() ? "null" : JsonText(text); }
+
+std::string JsonTextsOrNull(const std::vector<std::string>& texts) {
+  if (texts.empty()) return "null";
+  std::string json = "[";
+  for (std::size_t i = 0; i < texts.size(); ++i) json += (i == 0 ? "" : ", ") + JsonText(texts[i]);
+  return json + "]";
+}

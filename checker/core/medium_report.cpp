@@ -47,10 +47,11 @@ void RewriteTexts(MediumReport* report, std::string (*rewrite)(const std::string
   };
   apply({&report->scriptPath, &report->archiveFolder, &report->unzipLibrary.path, &report->unzipLibrary.version,
          &report->unzipLibrary.maker, &report->unzipLibrary.name});
+  for (std::string& section : report->callOrder) section = rewrite(section);
   for (SectionReport& section : report->sections) {
     apply({&section.name});
     for (LanguageRun& run : section.runs) {
-      apply({&run.language});
+      apply({&run.language, &run.startDisk, &run.startDiskFolder});
       for (KeyReport& key : run.keys) {
         apply({&key.key, &key.archivePath, &key.memberPath, &key.keyword, &key.destinationFolder,
                &key.diskWithoutArchive, &key.passedOver.archive, &key.passedOver.member});

@@ -88,6 +88,11 @@ struct LanguageRun {
   // The run stands for every language that no archive has a folder for; its
   // code is one that no archive holds.
   bool standIn = false;
+  // Called after other sections, the run may start with another disk than the
+  // first in the drive: the one an earlier section's prompt left there, as
+  // --disk names it (its label or number), and its folder. Empty: the first disk.
+  std::string startDisk = {};
+  std::string startDiskFolder = {};
 };
 
 // The run's language as findings and reports name it.
@@ -173,6 +178,10 @@ struct MediumReport {
   std::vector<ArchiveListing> archives = {};
   std::vector<ScriptEntry> entries = {};     // of every section of the script
   std::vector<std::string> disksGiven = {};  // the labels and numbers given with --disk
+  // The sections in the order the installer calls them (--call), the disk in
+  // the drive carried from one to the next; empty: each section checked alone,
+  // from the first disk.
+  std::vector<std::string> callOrder = {};
 };
 
 // The stand-in language's code in the report's runs; "" when there is none.

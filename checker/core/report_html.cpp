@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "finding_words.h"
@@ -286,8 +287,9 @@ std::string Header(const MediumReport& report) {
       std::to_string(exitStatus) + "\">" + VerdictWords(exitStatus) + ": exit status " + std::to_string(exitStatus) +
       "</p>\n" + "<table class=\"facts\"><tr><th>script</th><td class=\"path\">" + HtmlText(report.scriptPath) +
       "</td></tr><tr><th>archives</th><td class=\"path\">" + HtmlText(report.archiveFolder) +
-      "</td></tr></table>\n<p class=\"path\">" + HtmlText(UnzipLibraryLine(report.unzipLibrary)) +
-      "</p>\n<p class=\"summary\">" + HtmlText(SummaryLine(report)) + "</p>\n" + "<ul class=\"legend\">\n";
+      "</td></tr></table>\n<p class=\"calls\">" + HtmlText(CallOrderLine(report)) + "</p>\n<p class=\"path\">" +
+      HtmlText(UnzipLibraryLine(report.unzipLibrary)) + "</p>\n<p class=\"summary\">" + HtmlText(SummaryLine(report)) +
+      "</p>\n" + "<ul class=\"legend\">\n";
   for (int o = 0; o < kCellOutcomeCount; ++o) {
     const OutcomeLook& look = kLooks[o];
     html += std::string("<li><span class=\"swatch ") + look.name + "\">" + look.symbol + "</span>" + look.words +
@@ -315,6 +317,24 @@ std::string CellHtml(const MediumReport& report, const Placement& placement, con
          HtmlText(title + FindingsNote(numbers)) + "\">" + MarkedSymbol(numbers, look.symbol) + "</td>";
 }
 
+// Called after other sections, the languages whose runs start with another
+// disk than the first, by the disk they start with: "eng, DEU: starting with...".
+std::string StartDisksHtml(const SectionReport& section) {
+  std::vector<std::pair<std::string, std::string>> disks;  // the words, the languages
+  for (const LanguageRun& run : section.runs) {
+    const std::string words = StartDiskWords(run);
+    if (words.empty()) continue;
+    std::size_t d = 0;
+    while (d < disks.size() && disks[d].first != words) ++d;
+    if (d == disks.size()) disks.push_back({words, ""});
+    disks[d].second += (disks[d].second.empty() ? "" : ", ") + LanguageName(run);
+  }
+  std::string html;
+  for (const auto& disk : disks)
+    html += "<p class=\"note start-disk\">" + HtmlText(disk.second + ": " + disk.first) + "</p>\n";
+  return html;
+}
+
 std::string SectionHtml(const MediumReport& report, const Placement& placement, std::size_t s) {
   const SectionReport& section = report.sections[s];
   const std::vector<std::size_t>* sectionNumbers = NumbersAt(placement, SectionId(s));
@@ -339,6 +359,7 @@ std::string SectionHtml(const MediumReport& report, const Placement& placement, 
           std::to_string(section.runs.size()) + (section.runs.size() == 1 ? " language" : " languages") + ": " +
           std::to_string(installed) + " of " + std::to_string(cells) + " installed</p>\n";
 
+  html += StartDisksHtml(section);
   html += "<div class=\"matrix\"><table>\n<thead><tr><th class=\"key\" scope=\"col\">key \\ language</th>";
   for (std::size_t l = 0; l < section.runs.size(); ++l) {
     const LanguageRun& run = section.runs[l];

@@ -37,6 +37,11 @@ std::string FindingJson(const Finding& finding) {
          ", \"allowed\": " + AllowanceJson(finding.allowed) + "}";
 }
 
+std::string StartDiskJson(const LanguageRun& run) {
+  if (run.startDiskFolder.empty()) return "null";
+  return "{\"disk\": " + JsonText(run.startDisk) + ", \"folder\": " + JsonText(run.startDiskFolder) + "}";
+}
+
 }  // namespace
 
 std::string FormatReportJson(const MediumReport& report) {
@@ -44,6 +49,7 @@ std::string FormatReportJson(const MediumReport& report) {
   std::string json =
       std::string("{\n  \"schemaVersion\": ") + JsonText(kReportSchemaVersion) +
       ",\n  \"script\": " + JsonText(report.scriptPath) + ",\n  \"archiveFolder\": " + JsonText(report.archiveFolder) +
+      ",\n  \"callOrder\": " + JsonTextsOrNull(report.callOrder) +
       ",\n  \"unzipLibrary\": {\"path\": " + JsonText(library.path) +
       ", \"bound\": " + (IsBound(library) ? "true" : "false") + ", \"version\": " + JsonTextOrNull(library.version) +
       ", \"ours\": " + (library.ours ? "true" : "false") + "},\n  \"sections\": [";
@@ -53,7 +59,8 @@ std::string FormatReportJson(const MediumReport& report) {
     for (std::size_t r = 0; r < section.runs.size(); ++r) {
       const LanguageRun& run = section.runs[r];
       json += std::string(r == 0 ? "" : ",") + "\n      {\"language\": " + JsonText(run.language) +
-              ", \"standIn\": " + (run.standIn ? "true" : "false") + ", \"keys\": [";
+              ", \"standIn\": " + (run.standIn ? "true" : "false") + ", \"startDisk\": " + StartDiskJson(run) +
+              ", \"keys\": [";
       for (std::size_t k = 0; k < run.keys.size(); ++k) {
         const KeyReport& key = run.keys[k];
         json += std::string(k == 0 ? "" : ",") + "\n        {\"key\": " + JsonText(key.key) +

@@ -47,8 +47,11 @@ std::string FormatReportSarif(const MediumReport& report, const SarifTool& tool)
       ", \"informationUri\": " + JsonText(tool.guideFolderUri + kFindingGuide) + ", \"rules\": [";
   for (std::size_t i = 0; i < kFindingCodeCount; ++i)
     sarif += std::string(i == 0 ? "" : ",") + "\n      " + Rule(kFindingDefinitions[i], tool);
+  // The invocation names the sections as the installer calls them, or null
+  // when each section was checked alone.
   sarif += "\n    ]}},\n    \"invocations\": [{\"executionSuccessful\": true, \"exitCode\": " +
-           std::to_string(ExitStatusOf(report)) + "}],\n    \"results\": [";
+           std::to_string(ExitStatusOf(report)) +
+           ", \"properties\": {\"callOrder\": " + JsonTextsOrNull(report.callOrder) + "}}],\n    \"results\": [";
   const std::string standIn = StandInCode(report);
   for (std::size_t f = 0; f < report.findings.size(); ++f)
     sarif += std::string(f == 0 ? "" : ",") + "\n      " + Result(report, standIn, report.findings[f]);

@@ -21,10 +21,12 @@ std::string FormatReportText(const MediumReport& medium) {
   MediumReport report = medium;
   RewriteTexts(&report, ControlCharactersEscaped);
   std::string text = "script " + report.scriptPath + "\narchives " + report.archiveFolder + "\n" +
-                     UnzipLibraryLine(report.unzipLibrary) + "\n";
+                     CallOrderLine(report) + "\n" + UnzipLibraryLine(report.unzipLibrary) + "\n";
   for (const SectionReport& section : report.sections) {
     for (const LanguageRun& run : section.runs) {
-      text += "\n[" + section.name + "] " + (run.standIn ? LanguageName(run) : "language " + run.language) + "\n";
+      const std::string startDisk = StartDiskWords(run);
+      text += "\n[" + section.name + "] " + (run.standIn ? LanguageName(run) : "language " + run.language) +
+              (startDisk.empty() ? "" : ", " + startDisk) + "\n";
       std::size_t width = 0;
       for (const KeyReport& key : run.keys) width = key.key.size() > width ? key.key.size() : width;
       std::string cancelledAt;

@@ -81,6 +81,18 @@ std::string UnzipLibraryLine(const UnzipLibraryReport& library) {
   return "unzip library " + library.path + ", " + version + (library.ours ? ", ours" : ", not ours");
 }
 
+std::string CallOrderLine(const MediumReport& report) {
+  if (report.callOrder.empty()) return "each section checked alone, from the first disk";
+  std::string line = "sections in call order: ";
+  for (std::size_t i = 0; i < report.callOrder.size(); ++i) line += (i == 0 ? "[" : ", [") + report.callOrder[i] + "]";
+  return line + "; the disk in the drive carries from one to the next";
+}
+
+std::string StartDiskWords(const LanguageRun& run) {
+  if (run.startDiskFolder.empty()) return "";
+  return "starting with the disk given for \"" + run.startDisk + "\" (" + run.startDiskFolder + ") in the drive";
+}
+
 std::string OutcomeText(const MediumReport& report, const KeyReport& key, const std::string& cancelledAt) {
   switch (key.fate) {
     case KeyFate::kInstalled:

@@ -13,6 +13,12 @@
 std::string OutcomeText(const MediumReport& report, const KeyReport& key, const std::string& cancelledAt);
 // "unzip library PATH, version 1.0.0.0, ours", or why it is not bound.
 std::string UnzipLibraryLine(const UnzipLibraryReport& library);
+// "sections in call order: [Extras], [Help]; the disk in the drive carries
+// from one to the next", or that each section was checked alone.
+std::string CallOrderLine(const MediumReport& report);
+// "starting with the disk given for "Disk 2" (D:\DISK2) in the drive"; "" for
+// a run that starts with the first disk.
+std::string StartDiskWords(const LanguageRun& run);
 // "1 section, 2 languages, 8 entries checked: 8 installed, 0 not; 0 errors, 1 warning"
 std::string SummaryLine(const MediumReport& report);
 

@@ -353,23 +353,12 @@ TEST_F(DifferentialTest, GeneratedMediaAreInstalledAsTheCheckerSays) {
   ExpectEveryOutcomeSeen();
 }
 
-// Each later section's label names the wrong disk: called alone from the first
-// disk, [Help] is lost and [Printer] and [Fonts] install without a prompt;
-// called in turn after [Extras] left disk 2 in the drive, [Help] installs,
-// [Printer]'s prompt for the disk already in the drive can only be cancelled
-// and [Fonts] installs after asking for disk 1 back.
+// The sample whose labels name the wrong disk once an earlier section changed
+// it: each section alone from the first disk, and in turn.
 TEST_F(DifferentialTest, SectionsCalledInTurnFindTheDiskTheSectionBeforeLeft) {
-  const Medium medium = MediumFromScript("wrong labels after a disk change",
-                                         "; DRIVER.ZIP holds: ENG/PRINTER.DLL ENG/FONTS.DAT\r\n"
-                                         "; EXTRAS.ZIP on disk 2 holds: ENG/EXTRAS.DAT ENG/HELP.TXT\r\n"
-                                         "[Extras]\r\n"
-                                         "EXTRAS.DAT=EXTRAS.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"
-                                         "[Help]\r\n"
-                                         "HELP.TXT=EXTRAS.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
-                                         "[Printer]\r\n"
-                                         "PRINTER.DLL=DRIVER.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"
-                                         "[Fonts]\r\n"
-                                         "FONTS.DAT=DRIVER.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n");
+  const SampleMedium* sample = FindSampleMedium(kWrongLabelsSample);
+  ASSERT_NE(sample, nullptr);
+  const Medium& medium = sample->medium;
   const std::vector<std::string> calls = {"Extras", "Help", "Printer", "Fonts"};
   const MediumReport alone = Compare(medium, {"eng", "DEU"});
   const MediumReport inTurn = Compare(medium, {"eng", "DEU"}, calls);
@@ -380,11 +369,12 @@ TEST_F(DifferentialTest, SectionsCalledInTurnFindTheDiskTheSectionBeforeLeft) {
     std::size_t promptsAlone;
     KeyFate inTurn;
     std::size_t promptsInTurn;
+    const char* startDiskInTurn;  // as the report names it; "" for the first disk
   } expected[] = {
-      {KeyFate::kInstalled, 1, KeyFate::kInstalled, 1},
-      {KeyFate::kDiskPrompt, 1, KeyFate::kInstalled, 0},
-      {KeyFate::kInstalled, 0, KeyFate::kDiskPrompt, 1},
-      {KeyFate::kInstalled, 0, KeyFate::kInstalled, 1},
+      {KeyFate::kInstalled, 1, KeyFate::kInstalled, 1, ""},
+      {KeyFate::kDiskPrompt, 1, KeyFate::kInstalled, 0, "Disk 2"},
+      {KeyFate::kInstalled, 0, KeyFate::kDiskPrompt, 1, "Disk 2"},
+      {KeyFate::kInstalled, 0, KeyFate::kInstalled, 1, "Disk 2"},
   };
   for (std::size_t s = 0; s < calls.size(); ++s) {
     EXPECT_EQ(inTurn.sections[s].name, calls[s]);
@@ -396,6 +386,8 @@ TEST_F(DifferentialTest, SectionsCalledInTurnFindTheDiskTheSectionBeforeLeft) {
       EXPECT_EQ(keyAlone.prompts.size(), expected[s].promptsAlone);
       EXPECT_EQ(keyInTurn.fate, expected[s].inTurn);
       EXPECT_EQ(keyInTurn.prompts.size(), expected[s].promptsInTurn);
+      EXPECT_EQ(alone.sections[s].runs[l].startDisk, "");
+      EXPECT_EQ(inTurn.sections[s].runs[l].startDisk, expected[s].startDiskInTurn);
     }
   }
 }

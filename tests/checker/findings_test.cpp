@@ -88,7 +88,7 @@ TEST(CheckerFindingsTest, EachSampleMediumGivesItsFindingsAndExitStatus) {
     const std::string text = FormatReportText(report);
     for (const Finding& finding : report.findings) {
       std::string place;
-      if (!finding.section.empty()) place += "[Printer] ";
+      if (!finding.section.empty()) place += "[" + finding.section + "] ";
       if (!finding.key.empty()) place += finding.key + " ";
       if (!finding.languages.empty()) place += "(" + LanguageList(finding.languages, StandInCode(report)) + ") ";
       if (!place.empty()) place.back() = ':';

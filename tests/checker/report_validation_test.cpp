@@ -1,7 +1,7 @@
 // The checker's machine-read reports checked by real validators on the host,
-// for every sample medium and the release's sample medium: the JSON report
-// against docs/checker-report.schema.json, the SARIF log by Microsoft's SARIF
-// validator.
+// for every sample medium, the release's sample medium and the demonstration's
+// media: the JSON report against docs/checker-report.schema.json, the SARIF log
+// by Microsoft's SARIF validator.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -58,8 +58,22 @@ std::vector<std::string> LinesWith(const std::string& output, const std::string&
   return lines;
 }
 
-// Every sample medium checked as the program checks it, and the release's
-// sample medium through the shipped program.
+// The JSON report and SARIF log of the shipped program run with the arguments,
+// which name the medium's folders; it exits with at most the status given.
+void AddProgramReports(ReportFiles* files, const std::string& medium, const std::string& arguments,
+                       unsigned worstExitStatus) {
+  TempFolder root;
+  const std::string sarif = NextReport(*files, ".sarif");
+  const CheckerOutput json = RunChecker(root, arguments + " --json --sarif \"" + WinePathOf(sarif.c_str()) + "\"");
+  EXPECT_LE(json.exitStatus, worstExitStatus) << medium << "\n" << json.out << json.err;
+  AddReports(files, medium, json.out, "");
+}
+
+// Besides every sample medium checked alone: the release's sample medium, the
+// demonstration's two media and a sample checked in call order, through the
+// shipped program.
+const std::size_t kProgramReports = 4;
+
 ReportFiles WriteReports() {
   ReportFiles files{std::string(REPORT_FOLDER) + "/" + std::to_string(GetCurrentProcessId()), {}, {}, {}};
   CreateFolders(WinePathOf(files.folder.c_str()));
@@ -84,11 +98,30 @@ ReportFiles WriteReports() {
   const std::string sample = WinePathOf(SAMPLE_MEDIUM_FOLDER);
   EXPECT_TRUE(CopyFileA((sample + "\\MERAVINT.INI").c_str(), (script + "\\MERAVINT.INI").c_str(), FALSE));
   EXPECT_TRUE(CopyFileA(WinePathOf(DUNZIP32_DLL).c_str(), (script + "\\DUNZIP32.DLL").c_str(), FALSE));
-  const std::string sarif = NextReport(files, ".sarif");
-  const CheckerOutput json =
-      RunChecker(root, "\"" + script + "\" \"" + sample + "\" --json --sarif \"" + WinePathOf(sarif.c_str()) + "\"");
-  EXPECT_LE(json.exitStatus, 1u) << json.out << json.err;
-  AddReports(&files, "the release's sample medium", json.out, "");
+  AddProgramReports(&files, "the release's sample medium", "\"" + script + "\" \"" + sample + "\"", 1);
+
+  // As scripts/demo checks them: on one disk, into an installation folder,
+  // and over two disks.
+  const std::string demo = WinePathOf(DEMO_MEDIUM_FOLDER);
+  const std::string installation = root.Join("INSTALLED");
+  CreateFolders(installation);
+  AddProgramReports(&files, "the demonstration's medium",
+                    "\"" + demo + "\\script\" \"" + demo + "\\archives\" --install \"" + installation + "\"", 0);
+  AddProgramReports(&files, "the demonstration's medium over two disks",
+                    "\"" + demo + "\\script2\" \"" + demo + "\\disk1\" --disk \"Driver disk=" + demo +
+                        "\\disk1\" --disk \"Extras disk=" + demo + "\\disk2\"",
+                    0);
+
+  const SampleMedium* inTurn = FindSampleMedium(kWrongLabelsSample);
+  EXPECT_NE(inTurn, nullptr);
+  if (inTurn == nullptr) return files;
+  const MediumFolders folders{root.Join("TURN\\SRC"), root.Join("TURN\\ARC")};
+  LayMedium(inTurn->medium, folders);
+  AddProgramReports(&files, std::string(kWrongLabelsSample) + ", in call order",
+                    "\"" + folders.script + "\" \"" + folders.archives + "\" --disk \"Disk 1=" + folders.archives +
+                        "\" --disk \"Disk 2=" + OtherDiskFolder(folders, 0) +
+                        "\" --call Extras --call Help --call Printer --call Fonts",
+                    2);
   return files;
 }
 
@@ -109,13 +142,13 @@ void ExpectValid(const char* schema, const std::vector<std::string>& reports, co
 
 TEST(CheckerReportValidationTest, EveryJsonReportFollowsThePublishedSchema) {
   const ReportFiles files = WriteReports();
-  ASSERT_EQ(files.json.size(), SampleMedia().size() + 1);
+  ASSERT_EQ(files.json.size(), SampleMedia().size() + kProgramReports);
   ExpectValid(REPORT_SCHEMA, files.json, files.names);
 }
 
 TEST(CheckerReportValidationTest, EverySarifLogPassesMicrosoftsValidator) {
   const ReportFiles files = WriteReports();
-  ASSERT_EQ(files.sarif.size(), SampleMedia().size() + 1);
+  ASSERT_EQ(files.sarif.size(), SampleMedia().size() + kProgramReports);
   // The validator's exit status says only that it ran; each fault is a line
   // "FILE(LINE,COLUMN): error CODE: ..." (or warning).
   // It writes its own log, but never over an earlier one.

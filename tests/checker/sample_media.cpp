@@ -61,7 +61,26 @@ const std::string kTwoDiskScript = Lines(
     "FONTS.DAT=DISK2.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"
     "README.TXT=DISK1.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n");
 
+// Each later section's label names the wrong disk. Called alone from the
+// first disk, [Help] is lost and [Printer] and [Fonts] install without a
+// prompt; called in turn after [Extras] left disk 2 in the drive, [Help]
+// installs, [Printer]'s prompt for the disk already in the drive can only be
+// cancelled and [Fonts] installs after asking for disk 1 back.
+const std::string kWrongLabelsScript =
+    "; DRIVER.ZIP holds: ENG/PRINTER.DLL ENG/FONTS.DAT\r\n"
+    "; EXTRAS.ZIP on disk 2 holds: ENG/EXTRAS.DAT ENG/HELP.TXT\r\n"
+    "[Extras]\r\n"
+    "EXTRAS.DAT=EXTRAS.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"
+    "[Help]\r\n"
+    "HELP.TXT=EXTRAS.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
+    "[Printer]\r\n"
+    "PRINTER.DLL=DRIVER.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"
+    "[Fonts]\r\n"
+    "FONTS.DAT=DRIVER.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n";
+
 }  // namespace
+
+const char kWrongLabelsSample[] = "sections whose labels name the wrong disk once the disk changed";
 
 const std::vector<SampleMedium>& SampleMedia() {
   static const std::vector<SampleMedium> media = {
@@ -457,6 +476,10 @@ const std::vector<SampleMedium>& SampleMedia() {
        {{FindingCode::kDiskNotNamed, Grade::kWarning, 0, "", "",
          "the disk \"Disk two\" given with --disk is named by no entry checked"}},
        1},
+      {MediumFromScript(kWrongLabelsSample, kWrongLabelsScript),
+       {{FindingCode::kDiskWithoutArchive, Grade::kError, 6, "HELP.TXT", "eng, " + kOther,
+         "does not hold EXTRAS.ZIP: the prompt \"Please insert Disk 1 in source drive\" comes back after OK"}},
+       2},
   };
   return media;
 }

@@ -35,5 +35,9 @@ struct SampleMedium {
 
 const std::vector<SampleMedium>& SampleMedia();
 
+// The sample whose sections' labels name the wrong disk once an earlier
+// section changed it: its outcomes differ when the sections are called in turn.
+extern const char kWrongLabelsSample[];
+
 // The sample of that name, or nullptr.
 const SampleMedium* FindSampleMedium(const std::string& name);

@@ -345,6 +345,12 @@ TEST(CheckerCommandLineTest, TakesTheSectionsInCallOrderOrEachAlone) {
        {},
        false,
        "--call HELP: the section is named twice"},
+      {"a section checked twice",
+       {"SRC", "ARC", "--section", "Help", "--section", "help"},
+       false,
+       {},
+       false,
+       "--section help: the section is named twice"},
       {"a call without its name", {"SRC", "ARC", "--call"}, false, {}, false, "--call needs a value"},
   };
   for (const auto& row : cases) {
@@ -420,6 +426,9 @@ TEST(CheckerReportTextsTest, RewritesEveryTextTheJsonReportAndThePageShow) {
   KeyReport skipped = key;
   skipped.fate = KeyFate::kSkipped;
   report.sections.push_back({"Section" + u, {{"LANG" + u, {key, refused, skipped}}, {"OTHER" + u, {key}, true}}});
+  report.callOrder = {"Section" + u};
+  report.sections[0].runs[0].startDisk = "Disk " + u;
+  report.sections[0].runs[0].startDiskFolder = "Z:\\DISK" + u;
   report.findings.push_back(MakeFinding(FindingCode::kBlankAfterComma, "Section" + u, "KEY" + u,
                                         {TextFact(FactKey::kField, "subFolder"), TextFact(FactKey::kWritten, " " + u)},
                                         {"LANG" + u}));
@@ -437,6 +446,10 @@ TEST(CheckerReportTextsTest, RewritesEveryTextTheJsonReportAndThePageShow) {
   EXPECT_NE(json.find("\"key\": \"KEY\xC3\xBC\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"written\": \"SAME\xC3\xBC\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"languages\": [\"LANG\xC3\xBC\"]"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"callOrder\": [\"Section\xC3\xBC\"]"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"startDisk\": {\"disk\": \"Disk \xC3\xBC\", \"folder\": \"Z:\\\\DISK\xC3\xBC\"}"),
+            std::string::npos)
+      << json;
   EXPECT_NE(html.find("KEY\xC3\xBC"), std::string::npos);
 }
 

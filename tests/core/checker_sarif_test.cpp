@@ -8,16 +8,7 @@
 #include "checker_paths.h"
 #include "command_line.h"
 #include "report_sarif.h"
-
-namespace {
-
-std::size_t Count(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
-}  // namespace
+#include "text_count.h"
 
 TEST(CheckerPathUriTest, WritesWindowsPathsAsUris) {
   struct Case {
