@@ -15,9 +15,8 @@ namespace {
 std::string Shown(const StoredName& stored, std::size_t length, const TextConversions& conversions) {
   const ComparedName name = NameComparedBy(stored);
   const std::string text(reinterpret_cast<const char*>(name.bytes), length);
-  // ASCII reads the same in UTF-8: a listing of thousands asks the platform only about the others.
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (!name.utf8Form || ascii) return text;
+  // A listing of thousands asks the platform only about the names beyond ASCII.
+  if (!name.utf8Form || IsAscii(text)) return text;
   std::string ansi;
   conversions.fromUtf8(text, &ansi);
   return ansi;

@@ -34,10 +34,6 @@ struct NearGroup {
   std::vector<std::string> askedFor;
 };
 
-bool IsAscii(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // Marks the names the path asks for; false when the listing holds none.
 bool MarkAsked(const ArchiveListing& listing, const std::string& path, const TextConversions& conversions,
                std::vector<bool>* asked) {
