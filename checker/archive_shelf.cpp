@@ -1,15 +1,8 @@
 #include "archive_shelf.h"
 
-namespace {
+#include "checker_paths.h"
 
-// Windows opens a path in any letter case.
-std::string ShelfKey(const std::string& path) {
-  std::string key = path;
-  for (char& c : key) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return key;
-}
+namespace {
 
 void ReadNames(ShelvedArchive* shelved) {
   const std::uint8_t* bytes = shelved->directory.bytes.get();
@@ -25,7 +18,7 @@ void ReadNames(ShelvedArchive* shelved) {
 }  // namespace
 
 const ShelvedArchive& ArchiveShelf::Of(const std::string& path, ArchiveFile& archive) {
-  std::unique_ptr<ShelvedArchive>& shelved = archives_[ShelfKey(path)];
+  std::unique_ptr<ShelvedArchive>& shelved = archives_[ComparedPath(path)];
   if (shelved == nullptr) {
     shelved.reset(new ShelvedArchive);
     shelved->read = ReadArchiveDirectory(archive, &shelved->directory);

@@ -10,6 +10,7 @@
 #include "archive_shelf.h"
 #include "checker_paths.h"
 #include "command_lookup.h"
+#include "destination_space.h"
 #include "disk_findings.h"
 #include "file_presence.h"
 #include "key_ladder.h"
@@ -62,13 +63,15 @@ std::string WholeFolder(const std::string& folder) {
   return whole;
 }
 
-// What the path already names; the library refuses to replace a read-only
-// file or a folder, as Windows does.
-TargetFile TargetAt(const std::string& path) {
-  const DWORD attributes = GetFileAttributesA(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return TargetFile::kAbsent;
-  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return TargetFile::kFolder;
-  return (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? TargetFile::kReadOnlyFile : TargetFile::kFile;
+// What the path already names, and a file's size; the library refuses to
+// replace a read-only file or a folder, as Windows does.
+TargetFile TargetAt(const std::string& path, std::uint64_t* size) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  *size = 0;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return TargetFile::kAbsent;
+  if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return TargetFile::kFolder;
+  *size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  return (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0 ? TargetFile::kReadOnlyFile : TargetFile::kFile;
 }
 
 void AddLanguageOfMember(const StoredName& member, std::vector<std::string>* languages) {
@@ -145,6 +148,103 @@ const DiskFolder* DiskAskedFor(const CheckRequest& request, const char* label, c
   return nullptr;
 }
 
+// The path of the archive in the folder of the disk in the drive: the run
+// names every archive in the archive folder, whose content the disk is.
+std::string InDrive(const CheckRequest& request, const std::string& drive, const char* archivePath) {
+  const std::string name = PathInFolder(request.archiveFolder, archivePath);
+  return name.empty() ? archivePath : BoundedJoin(drive, name);
+}
+
+// The ladder splits the value in place: a copy of the one read.
+bool CopyOfValue(const ValueRead& read, std::vector<char>* copy, char** value, std::size_t* size) {
+  copy->assign(read.text.c_str(), read.text.c_str() + read.text.size() + 1);
+  *value = copy->data();
+  *size = copy->size();
+  return read.whole;
+}
+
+// dunzip's answer, foreseen without writing: the lookup, then the
+// destination folder (a missing one refuses the write), then the member's
+// data through the library's own inflate and CRC-32 check. *sizes, unless
+// null: the member's, when it was found.
+int Answer(ArchiveShelf& archives, const std::string& archivePath, const char* memberPath,
+           const char* destinationFolder, bool destinationGiven, MemberSizes* sizes = nullptr) {
+  if (sizes != nullptr) *sizes = MemberSizes{};
+  UnzipCommand command;
+  InitUnzipCommand(command);
+  char emptyText[kEmptyTextCapacity] = "";
+  PrepareUnzipCall(command, archivePath.c_str(), emptyText, memberPath, destinationFolder);
+  ArchiveFile archive;
+  MemberPathForms forms;
+  char outputPath[kOutputPathCapacity];
+  LookupResult found = OpenCommandArchive(&command, archive, &forms, outputPath);
+  LocatedMember member;
+  if (found == LookupResult::kFound) {
+    const ShelvedArchive& shelved = archives.Of(archivePath, archive);
+    found = shelved.read != LookupResult::kFound ? shelved.read
+                                                 : LookUpMemberIn(archive, shelved.directory, forms.wanted(), &member);
+  }
+  if (found != LookupResult::kFound) return DunzipResultOf(found);
+  if (sizes != nullptr) *sizes = {true, member.entry.compressedSize, member.entry.uncompressedSize};
+  if (destinationGiven && !IsFolder(destinationFolder)) return kWriteFailed;
+  return CheckMemberData(archive, member);
+}
+
+// One key's ladder walked again with another disk in the drive, a disk
+// prompt answered Cancel: whether it installs the file from that disk.
+class DiskProbe final : public AttemptAnswers {
+ public:
+  DiskProbe(const CheckRequest& request, ValueReads& values, ArchiveShelf& archives, const std::string& section,
+            const std::string& drive)
+      : request_(request), values_(values), archives_(archives), section_(section), drive_(drive) {}
+
+  bool ReadValue(const char* key, char** value, std::size_t* size) override {
+    return CopyOfValue(values_.Of(section_, key), &value_, value, size);
+  }
+
+  bool ArchiveExists(const char* archivePath) override {
+    return FileExists(InDrive(request_, drive_, archivePath).c_str());
+  }
+
+  int Extract(const Attempt& attempt) override {
+    const int result = Answer(archives_, InDrive(request_, drive_, attempt.archivePath), attempt.memberPath,
+                              attempt.destinationFolder, false);
+    found_ = found_ || result == kExtracted;
+    return result;
+  }
+
+  bool AskForDisk(const char*, const Attempt&) override { return false; }
+
+  void KeyDone(const char*, const KeyOutcome&) override {}
+
+  bool found() const { return found_; }
+
+ private:
+  const CheckRequest& request_;
+  ValueReads& values_;
+  ArchiveShelf& archives_;
+  const std::string& section_;
+  const std::string& drive_;
+  std::vector<char> value_;
+  bool found_ = false;
+};
+
+// The first disk, and then each disk given for another folder, in the order
+// given; the first disk by the name of a --disk given for its folder.
+std::vector<DiskFolder> DisksOfMedium(const CheckRequest& request) {
+  std::vector<DiskFolder> disks{{"", request.archiveFolder}};
+  for (const DiskFolder& disk : request.disks) {
+    const auto same = [&](const DiskFolder& listed) { return SameText(listed.folder, disk.folder); };
+    const auto known = std::find_if(disks.begin(), disks.end(), same);
+    if (known == disks.end()) {
+      disks.push_back(disk);
+    } else if (known == disks.begin() && known->disk.empty()) {
+      known->disk = disk.disk;
+    }
+  }
+  return disks;
+}
+
 // The ladder's questions answered from the folder of the disk in the drive,
 // through our unzip library's own lookup and data check; a disk prompt is
 // answered OK by inserting the disk given for it, else Cancel. *drive is the
@@ -152,29 +252,35 @@ const DiskFolder* DiskAskedFor(const CheckRequest& request, const char* label, c
 class MediumAnswers final : public AttemptAnswers {
  public:
   MediumAnswers(const CheckRequest& request, ValueReads& values, ArchiveShelf& archives, const std::string& section,
-                LanguageRun* run, DiskFolder* drive)
-      : request_(request), values_(values), archives_(archives), section_(section), run_(run), drive_(*drive) {}
+                const RunFolders& folders, LanguageRun* run, DiskFolder* drive)
+      : request_(request),
+        values_(values),
+        archives_(archives),
+        section_(section),
+        folders_(folders),
+        disks_(DisksOfMedium(request)),
+        run_(run),
+        drive_(*drive) {}
 
-  // The ladder splits the value in place: a copy of the one read.
   bool ReadValue(const char* key, char** value, std::size_t* size) override {
-    const ValueRead& read = values_.Of(section_, key);
-    value_.assign(read.text.c_str(), read.text.c_str() + read.text.size() + 1);
-    *value = value_.data();
-    *size = value_.size();
-    return read.whole;
+    return CopyOfValue(values_.Of(section_, key), &value_, value, size);
   }
 
-  bool ArchiveExists(const char* archivePath) override { return FileExists(InDrive(archivePath).c_str()); }
+  bool ArchiveExists(const char* archivePath) override {
+    return FileExists(InDrive(request_, drive_.folder, archivePath).c_str());
+  }
 
   int Extract(const Attempt& attempt) override {
     const bool destinationGiven = DestinationGiven(*attempt.destination);
-    const std::string archiveRead = InDrive(attempt.archivePath);
-    int result = Answer(archiveRead, attempt.memberPath, attempt.destinationFolder, destinationGiven);
+    const std::string archiveRead = InDrive(request_, drive_.folder, attempt.archivePath);
+    int result = Answer(archives_, archiveRead, attempt.memberPath, attempt.destinationFolder, destinationGiven,
+                        &current_.member);
     current_.destinationFolder = destinationGiven ? WholeFolder(attempt.destinationFolder) : "";
     // Only a member written whole comes to its move into place.
     current_.target = TargetFile::kAbsent;
     if (destinationGiven && result == kExtracted)
-      current_.target = TargetAt(JoinedPath(current_.destinationFolder, LastComponent(attempt.memberPath)));
+      current_.target =
+          TargetAt(JoinedPath(current_.destinationFolder, LastComponent(attempt.memberPath)), &current_.targetSize);
     if (current_.target == TargetFile::kReadOnlyFile || current_.target == TargetFile::kFolder) result = kWriteFailed;
     current_.attempts.push_back(
         {attempt.archivePath, attempt.memberPath, attempt.destinationFolder, result, archiveRead});
@@ -222,33 +328,26 @@ class MediumAnswers final : public AttemptAnswers {
                                                                     : KeyFate::kRefused;
         break;
     }
+    current_.driveFolder = drive_.folder;
+    if (current_.fate == KeyFate::kNotFound || !current_.diskWithoutArchive.empty())
+      current_.lyingOn = DisksHolding(key);
     run_->keys.push_back(std::move(current_));
     current_ = KeyReport{};
   }
 
  private:
-  // dunzip's answer, foreseen without writing: the lookup, then the
-  // destination folder (a missing one refuses the write), then the member's
-  // data through the library's own inflate and CRC-32 check.
-  int Answer(const std::string& archivePath, const char* memberPath, const char* destinationFolder,
-             bool destinationGiven) {
-    UnzipCommand command;
-    InitUnzipCommand(command);
-    PrepareUnzipCall(command, archivePath.c_str(), emptyText_, memberPath, destinationFolder);
-    ArchiveFile archive;
-    MemberPathForms forms;
-    char outputPath[kOutputPathCapacity];
-    LookupResult found = OpenCommandArchive(&command, archive, &forms, outputPath);
-    LocatedMember member;
-    if (found == LookupResult::kFound) {
-      const ShelvedArchive& shelved = archives_.Of(archivePath, archive);
-      found = shelved.read != LookupResult::kFound
-                  ? shelved.read
-                  : LookUpMemberIn(archive, shelved.directory, forms.wanted(), &member);
+  // The other disks from which the key's ladder installs the file: where the
+  // disk in the drive lacks it, they tell which disk the entry should name.
+  std::vector<DiskFolder> DisksHolding(const char* key) {
+    const std::string list = std::string(key) + '\0';
+    std::vector<DiskFolder> holding;
+    for (const DiskFolder& disk : disks_) {
+      if (SameText(disk.folder, drive_.folder)) continue;
+      DiskProbe probe(request_, values_, archives_, section_, disk.folder);
+      WalkSection(list.c_str(), list.size(), folders_, probe);
+      if (probe.found()) holding.push_back(disk);
     }
-    if (found != LookupResult::kFound) return DunzipResultOf(found);
-    if (destinationGiven && !IsFolder(destinationFolder)) return kWriteFailed;
-    return CheckMemberData(archive, member);
+    return holding;
   }
 
   // The alternative archive lay in the archive folder and missed where the
@@ -256,16 +355,10 @@ class MediumAnswers final : public AttemptAnswers {
   void NoteCopyPassedOver(const Attempt& attempt) {
     const std::string mainArchive = BoundedJoin(request_.archiveFolder, attempt.entry->archiveName);
     if (mainArchive.empty() || !current_.passedOver.archive.empty()) return;
-    const int answer = Answer(InDrive(mainArchive.c_str()), attempt.memberPath, attempt.destinationFolder, false);
+    const int answer = Answer(archives_, InDrive(request_, drive_.folder, mainArchive.c_str()), attempt.memberPath,
+                              attempt.destinationFolder, false);
     if (answer == kMemberNotInArchive || answer == kArchiveOutOfReach) return;
     current_.passedOver = {attempt.entry->archiveName, attempt.memberPath};
-  }
-
-  // The path of the archive in the folder of the disk in the drive: the run
-  // names every archive in the archive folder, whose content the disk is.
-  std::string InDrive(const char* archivePath) const {
-    const std::string name = PathInFolder(request_.archiveFolder, archivePath);
-    return name.empty() ? archivePath : BoundedJoin(drive_.folder, name);
   }
 
   // Whether the folder the rule starts from is a real one of the request.
@@ -279,11 +372,12 @@ class MediumAnswers final : public AttemptAnswers {
   ValueReads& values_;
   ArchiveShelf& archives_;
   const std::string& section_;
+  const RunFolders& folders_;
+  const std::vector<DiskFolder> disks_;
   LanguageRun* run_;
   DiskFolder& drive_;
   KeyReport current_;
   std::vector<char> value_;
-  char emptyText_[kEmptyTextCapacity] = "";
 };
 
 std::string BytesOf(const std::uint8_t* bytes, std::size_t size) {
@@ -336,9 +430,9 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, Va
       run.startDisk = drive.disk;
       run.startDiskFolder = drive.folder;
     }
-    MediumAnswers answers(request, values, archives, section, &run, &(*drives)[i]);
     const RunFolders folders{
         request.archiveFolder.c_str(), language.code.c_str(), {installation.c_str(), system.c_str(), windows.c_str()}};
+    MediumAnswers answers(request, values, archives, section, folders, &run, &(*drives)[i]);
     WalkSection(keyList.text(), keyListLength, folders, answers);
     for (std::size_t k = run.keys.size(); k < keys.size(); ++k) {
       KeyReport unreached;
@@ -444,6 +538,7 @@ bool CheckMedium(const CheckRequest& request, MediumReport* report, std::string*
   report->unzipLibrary = CheckUnzipLibrary(request.scriptFolder);
   // Without its unzip library the localiser installs nothing: no section is walked.
   if (IsBound(report->unzipLibrary)) GatherSections(request, scriptPath, report);
+  report->destinations = SpaceOfDestinations(report->sections);
   FindMediumProblems(report, PlatformConversions());
   MarkAllowedFindings(ScriptAllowances(ScriptTextLines(report->scriptBytes)), request.allowedCodes, &report->findings);
   return true;

@@ -56,6 +56,8 @@ std::wstring WidenedByCharacter(const std::string& text) {
 
 std::string Utf8OfAnsi(const std::string& ansi) { return Narrowed(CP_UTF8, WideOfAnsi(ansi)); }
 
+std::string AnsiOfWide(const std::wstring& wide) { return Narrowed(CP_ACP, wide); }
+
 std::wstring WideOfAnsi(const std::string& ansi) {
   std::wstring wide;
   if (!Widen(CP_ACP, MB_ERR_INVALID_CHARS, ansi, &wide)) wide = WidenedByCharacter(ansi);

@@ -19,6 +19,9 @@ std::string Utf8OfAnsi(const std::string& ansi);
 // The same text as UTF-16, for the platform's wide functions.
 std::wstring WideOfAnsi(const std::string& ansi);
 
+// UTF-16 text in the ANSI code page, as the platform's ANSI functions give it.
+std::string AnsiOfWide(const std::wstring& wide);
+
 // The UTF-8 text as UTF-16; each broken sequence becomes U+FFFD.
 std::wstring WideOfUtf8(const std::string& utf8);
 

@@ -15,6 +15,14 @@ std::string PathInFolder(const std::string& folder, const std::string& path) {
   return path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : "";
 }
 
+std::string ComparedPath(const std::string& path) {
+  std::string compared = path;
+  for (char& c : compared) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return compared;
+}
+
 namespace {
 
 bool KeptInUri(char c) {

@@ -18,6 +18,9 @@ std::string FolderPrefix(const std::string& folder);
 // The path's rest behind the folder's prefix; "" when it does not lie in it.
 std::string PathInFolder(const std::string& folder, const std::string& path);
 
+// The path in the form Windows tells paths apart by: ASCII letters in upper case.
+std::string ComparedPath(const std::string& path);
+
 // The path as a URI reference: "file:///C:/A%20B/MERAVINT.INI" for a path with a
 // drive, "file://server/share/..." for a UNC path, else a relative reference
 // ("SETUP/MERAVINT.INI"). The path is UTF-8; every byte a URI may not hold

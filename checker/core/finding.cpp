@@ -1,8 +1,19 @@
 #include "finding.h"
 
+#include <limits>
+
 Fact TextFact(FactKey key, std::string text) { return {key, false, std::move(text), 0}; }
 
 Fact NumberFact(FactKey key, long long number) { return {key, true, "", number}; }
+
+Fact ListFact(FactKey key, std::vector<std::string> texts) { return {key, false, "", 0, true, std::move(texts)}; }
+
+long long FactBytes(std::uint64_t bytes) {
+  constexpr auto kLargest = static_cast<std::uint64_t>(std::numeric_limits<long long>::max());
+  return static_cast<long long>(bytes < kLargest ? bytes : kLargest);
+}
+
+Fact SizeFact(FactKey key, std::uint64_t bytes) { return NumberFact(key, FactBytes(bytes)); }
 
 Finding MakeFinding(FindingCode code, std::string section, std::string key, std::vector<Fact> facts,
                     std::vector<std::string> languages) {
@@ -27,10 +38,16 @@ long long FactNumber(const Finding& finding, FactKey key) {
   return fact == nullptr ? 0 : fact->number;
 }
 
+std::vector<std::string> FactTexts(const Finding& finding, FactKey key) {
+  const Fact* fact = FindFact(finding, key);
+  return fact == nullptr ? std::vector<std::string>() : fact->texts;
+}
+
 bool SameFacts(const std::vector<Fact>& a, const std::vector<Fact>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].key != b[i].key || a[i].isNumber != b[i].isNumber || a[i].text != b[i].text || a[i].number != b[i].number)
+    if (a[i].key != b[i].key || a[i].isNumber != b[i].isNumber || a[i].text != b[i].text ||
+        a[i].number != b[i].number || a[i].isList != b[i].isList || a[i].texts != b[i].texts)
       return false;
   }
   return true;
@@ -106,6 +123,24 @@ const char* FactKeyName(FactKey key) {
       return "earlierLabel";
     case FactKey::kCharacters:
       return "characters";
+    case FactKey::kCompressedSize:
+      return "compressedSize";
+    case FactKey::kUncompressedSize:
+      return "uncompressedSize";
+    case FactKey::kVolume:
+      return "volume";
+    case FactKey::kFolder:
+      return "folder";
+    case FactKey::kNeeded:
+      return "needed";
+    case FactKey::kFree:
+      return "free";
+    case FactKey::kKeys:
+      return "keys";
+    case FactKey::kLyingOnDisks:
+      return "lyingOnDisks";
+    case FactKey::kLyingInFolders:
+      return "lyingInFolders";
     case FactKey::kMembers:
       return "members";
     case FactKey::kAskedFor:

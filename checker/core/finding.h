@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,21 @@ enum class FactKey {
   kEarlierNumber,
   kEarlierLabel,
   kCharacters,  // characters the code page lacks, as "U+6587 U+66F8"
-  kMembers,     // at most kMostListedMembers names as the localiser writes paths, ", " between them
-  kAskedFor,    // member paths an entry asks for and the archive lacks, ", " between them
+  // A member's sizes as its archive's directory records them, in bytes.
+  kCompressedSize,
+  kUncompressedSize,
+  kVolume,  // the root of a destination folder's volume
+  kFolder,  // the folder whose free space was asked
+  kNeeded,  // bytes an installation needs on a volume at its height
+  kFree,    // bytes free on a volume to the user
+  kKeys,    // keys, a list
+  // The disks that hold the file where the disk in the drive does not, in
+  // step: each as given with --disk ("" for the first disk when none names
+  // its folder), and its folder.
+  kLyingOnDisks,
+  kLyingInFolders,
+  kMembers,   // files, a list of at most kMostListedMembers names as the localiser writes paths
+  kAskedFor,  // member paths an entry asks for and the archive lacks, a list
 };
 
 // The most member names a fact lists; a count beside it tells them all.
@@ -59,10 +73,18 @@ struct Fact {
   bool isNumber;
   std::string text;  // when !isNumber: a text of the medium, in the ANSI code page
   long long number;  // when isNumber
+  // A list of texts of the medium instead of one text (ListFact), which the
+  // JSON report gives as an array.
+  bool isList = false;
+  std::vector<std::string> texts = {};
 };
 
 Fact TextFact(FactKey key, std::string text);
 Fact NumberFact(FactKey key, long long number);
+Fact ListFact(FactKey key, std::vector<std::string> texts);
+// A number of bytes as a fact holds it: past the largest long long, that.
+long long FactBytes(std::uint64_t bytes);
+Fact SizeFact(FactKey key, std::uint64_t bytes);
 
 // Whether the author accepted the finding (allowed_findings.h), and where.
 enum class Allowance { kNone, kByCommandLine, kByScript };
@@ -87,6 +109,8 @@ const Fact* FindFact(const Finding& finding, FactKey key);
 // The fact's text, "" without it; its number, 0 without it.
 std::string FactText(const Finding& finding, FactKey key);
 long long FactNumber(const Finding& finding, FactKey key);
+// The list fact's texts; none without it.
+std::vector<std::string> FactTexts(const Finding& finding, FactKey key);
 
 bool SameFacts(const std::vector<Fact>& a, const std::vector<Fact>& b);
 

@@ -199,6 +199,19 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "The destination folder holds a folder of the file's name, which no file can replace: the file is not "
      "installed. Rename the file or install it elsewhere.",
      "mc503"},
+    {FindingCode::kVolumeTooSmall, "MC504", Grade::kWarning,
+     "The files installed on a volume need more space than it has free.",
+     "At their height, the files one language's installation puts in the destination folders given on that volume "
+     "take more than its free space: the unzip library fails to write what does not fit, and the localiser goes on "
+     "without those files. Free space on the volume, install to a larger one, or ship smaller files.",
+     "mc504"},
+    {FindingCode::kMemberExpandsFar, "MC505", Grade::kWarning,
+     "The member expands far past what deflate makes of real files.",
+     "The archive's directory records a member of more than 1 MiB as over 200 times larger than its compressed "
+     "data; real driver files compress at most some 30 to 1, files of one byte repeated and zip bombs near "
+     "deflate's ceiling of 1032 to 1. The unzip library and the target's disk are asked for far more than the "
+     "medium holds. Check that the archive holds the file meant, packed from the real file.",
+     "mc505"},
     {FindingCode::kLibraryMissing, "MC601", Grade::kError, "There is no unzip library beside the script.",
      "Without DUNZIP32.DLL in the script folder StartLocaliser answers -1 and nothing of any section is installed. "
      "Put the unzip library beside the script.",

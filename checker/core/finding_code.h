@@ -60,6 +60,8 @@ enum class FindingCode {
   kReplacesFile,
   kReplacesReadOnlyFile,
   kFolderInTheWay,
+  kVolumeTooSmall,
+  kMemberExpandsFar,
   // MC6xx: the unzip library.
   kLibraryMissing,
   kLibraryNotLoaded,

@@ -1,9 +1,12 @@
 #include "finding_words.h"
 
 #include "attempt_paths.h"
+#include "expansion_ratios.h"
 #include "medium_report.h"
 #include "profile_text.h"
 #include "result_words.h"
+#include "text.h"
+#include "volume_space.h"
 
 namespace {
 
@@ -14,6 +17,27 @@ const char kNotBound[] = "; StartLocaliser answers -1 and nothing of any section
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string Number(long long number) { return std::to_string(number); }
+
+// "A, B, C"
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : ", ") + text;
+  return joined;
+}
+
+// "5368709120 bytes (5.0 GiB)"
+std::string ByteWords(long long bytes) {
+  const std::string exact = Number(bytes) + (bytes == 1 ? " byte" : " bytes");
+  const char* const units[] = {"KiB", "MiB", "GiB", "TiB"};
+  long long unit = 1024;
+  std::size_t u = 0;
+  if (bytes < unit) return exact;
+  while (u + 1 < sizeof units / sizeof units[0] && bytes / unit >= 1024) {
+    unit *= 1024;
+    ++u;
+  }
+  return exact + " (" + Number(bytes / unit) + "." + Number(bytes % unit * 10 / unit) + " " + units[u] + ")";
+}
 
 std::string CodePageName(const Finding& finding) {
   return "the ANSI code page (" + Number(FactNumber(finding, FactKey::kCodePage)) + ")";
@@ -71,6 +95,22 @@ std::string Utf8Reads(const Finding& finding) {
   if (FindFact(finding, FactKey::kValueRead) != nullptr)
     add("the value " + text(FactKey::kValueMeant) + " reads " + text(FactKey::kValueRead));
   return reads;
+}
+
+// "disk 2 (Z:\D2) and the first disk (Z:\ARC)": the disks the file lies on,
+// each named as given with --disk, by its number or its label.
+std::string DisksHolding(const Finding& finding) {
+  const std::vector<std::string> disks = FactTexts(finding, FactKey::kLyingOnDisks);
+  const std::vector<std::string> folders = FactTexts(finding, FactKey::kLyingInFolders);
+  std::string words;
+  for (std::size_t i = 0; i < disks.size() && i < folders.size(); ++i) {
+    const std::string& disk = disks[i];
+    const std::string name = disk.empty()                   ? "the first disk"
+                             : IsWholeDecimal(disk.c_str()) ? "disk " + disk
+                                                            : "disk " + Quoted(disk);
+    words += std::string(i == 0 ? "" : i + 1 == disks.size() ? " and " : ", ") + name + " (" + folders[i] + ")";
+  }
+  return words;
 }
 
 // "the value (U+6587 in subFolder)", and what a character read as a comma does.
@@ -213,9 +253,14 @@ std::string FindingMessage(const Finding& finding) {
       return text(FactKey::kField) + " " + quoted(FactKey::kWritten) +
              " holds a wildcard: the localiser's existence test passes on any file it matches, the unzip library "
              "then cannot open the archive, and the disk prompt comes back after every OK";
-    case FindingCode::kNotFound:
+    case FindingCode::kNotFound: {
+      const std::string holding = DisksHolding(finding);
       return "not installed: in no language folder and not under the fall-back folder (" + number(FactKey::kCount) +
-             " places tried)";
+             " places tried)" +
+             (holding.empty()
+                  ? std::string()
+                  : "; the disk in the drive (" + text(FactKey::kDiskFolder) + ") lacks it, but it lies on " + holding);
+    }
     case FindingCode::kRefused:
       return "not installed: " + ResultInWords(static_cast<int>(FactNumber(finding, FactKey::kResult)));
     case FindingCode::kAlternativePassesOver:
@@ -250,10 +295,11 @@ std::string FindingMessage(const Finding& finding) {
     case FindingCode::kMemberUnasked: {
       const long long count = FactNumber(finding, FactKey::kCount);
       const long long more = count - kMostListedMembers;
-      const std::string members = text(FactKey::kMembers) + (more > 0 ? " and " + Number(more) + " more" : "");
+      const std::string members =
+          Joined(FactTexts(finding, FactKey::kMembers)) + (more > 0 ? " and " + Number(more) + " more" : "");
       if (FindFact(finding, FactKey::kAskedFor) != nullptr)
         return text(FactKey::kPath) + " holds " + members + ", which no entry asks for, near " +
-               text(FactKey::kAskedFor) +
+               Joined(FactTexts(finding, FactKey::kAskedFor)) +
                ", which this entry asks for and the archive lacks: most likely the member or the key is misnamed";
       return text(FactKey::kPath) + " holds " + (count == 1 ? "a file" : Number(count) + " files") +
              " that no entry of the script asks for in any language folder or the fall-back folder, so nothing "
@@ -263,10 +309,13 @@ std::string FindingMessage(const Finding& finding) {
     case FindingCode::kDiskNeeded:
       return "needs another disk: " + text(FactKey::kArchive) + " is not in the archive folder, so the user is asked " +
              quoted(FactKey::kPrompt) + "; " + CancelEnds(FactNumber(finding, FactKey::kLaterKeys));
-    case FindingCode::kDiskWithoutArchive:
+    case FindingCode::kDiskWithoutArchive: {
+      const std::string holding = DisksHolding(finding);
       return "the disk given for " + quoted(FactKey::kLabel) + " (" + text(FactKey::kDiskFolder) + ") does not hold " +
              text(FactKey::kArchive) + ": the prompt " + quoted(FactKey::kPrompt) +
-             " comes back after OK, and only Cancel ends it; " + CancelEnds(FactNumber(finding, FactKey::kLaterKeys));
+             " comes back after OK, and only Cancel ends it; " + CancelEnds(FactNumber(finding, FactKey::kLaterKeys)) +
+             (holding.empty() ? std::string() : "; the file lies on " + holding + ": name that disk in the entry");
+    }
     case FindingCode::kLabelWithNumbers:
       return "disk label " + quoted(FactKey::kLabel) + " goes with disk number " + number(FactKey::kNumber) +
              " here but with " + number(FactKey::kEarlierNumber) + " in [" + text(FactKey::kEarlierSection) + "] " +
@@ -286,6 +335,31 @@ std::string FindingMessage(const Finding& finding) {
              "unzip library refuses it under Wine too)";
     case FindingCode::kFolderInTheWay:
       return "not installed: " + TargetRefusalWords(TargetFile::kFolder, text(FactKey::kPath));
+    case FindingCode::kVolumeTooSmall: {
+      const long long count = FactNumber(finding, FactKey::kCount);
+      const bool all = count <= static_cast<long long>(kLargestKeysNamed);
+      return "the " + (count == 1 ? std::string("file") : number(FactKey::kCount) + " files") +
+             " installed in this language on the volume " + text(FactKey::kVolume) +
+             (count == 1 ? " needs " : " need ") + ByteWords(FactNumber(finding, FactKey::kNeeded)) +
+             " at the most, but " + ByteWords(FactNumber(finding, FactKey::kFree)) + " are free there (asked of " +
+             text(FactKey::kFolder) +
+             "): the unzip library fails to write what does not fit, and those files are not installed; " +
+             (count == 1 ? "the file: "
+              : all      ? "the largest first: "
+                         : "the largest: ") +
+             Joined(FactTexts(finding, FactKey::kKeys));
+    }
+    case FindingCode::kMemberExpandsFar: {
+      const long long compressed = FactNumber(finding, FactKey::kCompressedSize);
+      const long long uncompressed = FactNumber(finding, FactKey::kUncompressedSize);
+      return text(FactKey::kArchive) + " records its member " + text(FactKey::kMember) + " as " +
+             ByteWords(uncompressed) + " from " + ByteWords(compressed) + " of data" +
+             (compressed == 0 ? std::string() : ", " + Number(uncompressed / compressed) + " to 1") + ": past " +
+             number(FactKey::kLimit) + " to 1, more than deflate makes of real files (" +
+             Number(static_cast<long long>(kDeflateCeilingRatio)) +
+             " to 1 at its very most); the unzip library and the target's disk are asked for far more than the "
+             "medium holds";
+    }
     case FindingCode::kLibraryMissing:
       return UnboundLibrary(finding, "it is not in the script folder");
     case FindingCode::kLibraryNotLoaded:

@@ -8,6 +8,7 @@
 #include "device_names.h"
 #include "disk_findings.h"
 #include "entry_fields.h"
+#include "expansion_ratios.h"
 #include "library_findings.h"
 #include "member_name_misses.h"
 #include "replaced_files.h"
@@ -15,6 +16,7 @@
 #include "section_findings.h"
 #include "unasked_members.h"
 #include "unread_sections.h"
+#include "volume_space.h"
 
 namespace {
 
@@ -89,8 +91,10 @@ void FindMediumProblems(MediumReport* report, const TextConversions& conversions
     FindMemberNameMisses(section, report->archives, conversions, &findings);
     FindLanguageFallbacks(section, report->archives, &findings);
     FindReplacedFiles(section, &findings);
+    FindFarExpansions(section, &findings);
     FindDeviceNames(section, conversions, &findings);
   }
+  FindVolumesTooSmall(*report, &findings);
   // After the fallbacks, whose near names it leaves to them.
   FindUnaskedMembers(report->entries, report->archives, conversions, &findings);
   NameNearSections(scriptSections, &findings);

@@ -68,6 +68,7 @@ void RewriteTexts(MediumReport* report, std::string (*rewrite)(const std::string
     for (std::string& language : finding.languages) language = rewrite(language);
     for (Fact& fact : finding.facts) {
       if (!fact.isNumber) fact.text = rewrite(fact.text);
+      for (std::string& text : fact.texts) text = rewrite(text);
     }
   }
 }

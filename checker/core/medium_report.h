@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "finding.h"
 #include "key_ladder.h"
 #include "member_name_index.h"
@@ -52,6 +53,14 @@ struct PromptRecord {
 // our unzip library under Wine too: the member is not installed.
 enum class TargetFile { kAbsent, kFile, kReadOnlyFile, kFolder };
 
+// A member's sizes as its archive's directory records them (the zip64 extra
+// field's where the 32-bit fields are full).
+struct MemberSizes {
+  bool known = false;  // the last attempt found the member
+  std::uint64_t compressed = 0;
+  std::uint64_t uncompressed = 0;
+};
+
 struct PassedOverCopy {
   std::string archive;  // the main archive's name
   std::string member;
@@ -73,6 +82,12 @@ struct KeyReport {
   // kDiskPrompt: the folder of the disk given for the prompt, already in the
   // drive and without the archive; empty when no disk was given for it.
   std::string diskWithoutArchive;
+  std::string driveFolder;  // the folder of the disk in the drive as the key ends
+  // kNotFound, and kDiskPrompt with diskWithoutArchive: the other disks (the
+  // first one and those given) from which the key's ladder, walked with that
+  // disk in the drive, installs the file. Each by the label or number given
+  // with --disk; the first disk by "" when no --disk names its folder.
+  std::vector<DiskFolder> lyingOn;
   // The copy of the main archive that the alternative archive, lying in the
   // archive folder, served an attempt in place of; empty for none.
   PassedOverCopy passedOver;
@@ -80,6 +95,8 @@ struct KeyReport {
   // Into a folder given: what the folder already holds under the file's name
   // (InstalledFilePath); a read-only file or a folder refuses it (kRefused).
   TargetFile target = TargetFile::kAbsent;
+  std::uint64_t targetSize = 0;  // kFile: the size of the file replaced
+  MemberSizes member = {};       // of the member the last attempt found
 };
 
 struct LanguageRun {
@@ -166,6 +183,16 @@ struct ArchiveListing {
   std::map<std::string, std::vector<std::string>> folderFiles = {};
 };
 
+// The volume of a destination folder that files are installed in, and the
+// bytes free there to the user.
+struct DestinationSpace {
+  std::string folder;   // a key's destination folder, as KeyReport holds it
+  std::string volume;   // the root of the folder's volume; the folder itself when the platform can't tell
+  std::string askedOf;  // the folder whose free space was asked: the folder, else its nearest parent that answers
+  bool known = false;   // false: no folder on the way up answered
+  std::uint64_t freeBytes = 0;
+};
+
 struct MediumReport {
   std::string scriptPath;
   std::string archiveFolder;
@@ -182,6 +209,7 @@ struct MediumReport {
   // the drive carried from one to the next; empty: each section checked alone,
   // from the first disk.
   std::vector<std::string> callOrder = {};
+  std::vector<DestinationSpace> destinations = {};  // every destination folder given that a run installs in
 };
 
 // The stand-in language's code in the report's runs; "" when there is none.

@@ -30,8 +30,14 @@ std::string FindingJson(const Finding& finding) {
   json += "], \"line\": " + (finding.line == 0 ? std::string("null") : std::to_string(finding.line)) + ", \"facts\": {";
   for (std::size_t i = 0; i < finding.facts.size(); ++i) {
     const Fact& fact = finding.facts[i];
-    json += std::string(i == 0 ? "" : ", ") + JsonText(FactKeyName(fact.key)) + ": " +
-            (fact.isNumber ? std::to_string(fact.number) : JsonText(fact.text));
+    json += std::string(i == 0 ? "" : ", ") + JsonText(FactKeyName(fact.key)) + ": ";
+    if (fact.isList) {
+      json += "[";
+      for (std::size_t t = 0; t < fact.texts.size(); ++t) json += (t == 0 ? "" : ", ") + JsonText(fact.texts[t]);
+      json += "]";
+    } else {
+      json += fact.isNumber ? std::to_string(fact.number) : JsonText(fact.text);
+    }
   }
   return json + "}, \"message\": " + JsonText(FindingMessage(finding)) +
          ", \"allowed\": " + AllowanceJson(finding.allowed) + "}";

@@ -29,6 +29,20 @@ FindingCode SkipCode(KeySkip skip) {
   return FindingCode::kMemberPathTooLong;
 }
 
+// Where the file really lies, when the disk in the drive lacks it: the facts
+// that tell the author which disk the entry should name.
+void AddDisksHolding(const KeyReport& key, std::vector<Fact>* facts) {
+  if (key.lyingOn.empty()) return;
+  std::vector<std::string> disks;
+  std::vector<std::string> folders;
+  for (const DiskFolder& disk : key.lyingOn) {
+    disks.push_back(disk.disk);
+    folders.push_back(disk.folder);
+  }
+  facts->push_back(ListFact(FactKey::kLyingOnDisks, std::move(disks)));
+  facts->push_back(ListFact(FactKey::kLyingInFolders, std::move(folders)));
+}
+
 }  // namespace
 
 std::string FoldedKey(const std::string& key) {
@@ -92,9 +106,13 @@ void FindRunProblems(const SectionReport& section, std::vector<Finding>* finding
             {TextFact(FactKey::kArchive, key.passedOver.archive), TextFact(FactKey::kMember, key.passedOver.member)});
       }
       switch (key.fate) {
-        case KeyFate::kNotFound:
-          add(FindingCode::kNotFound, {NumberFact(FactKey::kCount, static_cast<long long>(key.attempts.size()))});
+        case KeyFate::kNotFound: {
+          std::vector<Fact> facts{NumberFact(FactKey::kCount, static_cast<long long>(key.attempts.size()))};
+          if (!key.lyingOn.empty()) facts.push_back(TextFact(FactKey::kDiskFolder, key.driveFolder));
+          AddDisksHolding(key, &facts);
+          add(FindingCode::kNotFound, std::move(facts));
           break;
+        }
         case KeyFate::kRefused:
           // A read-only file or a folder in the way is told as the cause, by FindReplacedFiles.
           if (!RefusedByTarget(key)) add(FindingCode::kRefused, {NumberFact(FactKey::kResult, key.result)});
@@ -108,11 +126,13 @@ void FindRunProblems(const SectionReport& section, std::vector<Finding>* finding
           // the archive: the entry's own finding tells that prompt.
           if (HoldsWildcard(LastComponent(key.archivePath))) break;
           if (!key.diskWithoutArchive.empty()) {
-            add(FindingCode::kDiskWithoutArchive,
-                {TextFact(FactKey::kLabel, key.prompts.back().label),
-                 TextFact(FactKey::kDiskFolder, key.diskWithoutArchive),
-                 TextFact(FactKey::kArchive, LastComponent(key.archivePath)),
-                 TextFact(FactKey::kPrompt, key.prompts.back().text), NumberFact(FactKey::kLaterKeys, unreached)});
+            std::vector<Fact> facts{TextFact(FactKey::kLabel, key.prompts.back().label),
+                                    TextFact(FactKey::kDiskFolder, key.diskWithoutArchive),
+                                    TextFact(FactKey::kArchive, LastComponent(key.archivePath)),
+                                    TextFact(FactKey::kPrompt, key.prompts.back().text),
+                                    NumberFact(FactKey::kLaterKeys, unreached)};
+            AddDisksHolding(key, &facts);
+            add(FindingCode::kDiskWithoutArchive, std::move(facts));
           } else {
             add(FindingCode::kDiskNeeded,
                 {TextFact(FactKey::kArchive, LastComponent(key.archivePath)),

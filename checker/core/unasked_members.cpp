@@ -147,7 +147,7 @@ std::vector<std::string> FirstListed(const std::vector<std::string>& names) {
 
 std::vector<Fact> MemberFacts(const ArchiveListing& listing, const std::vector<std::string>& members) {
   return {TextFact(FactKey::kArchive, listing.archiveName), TextFact(FactKey::kPath, listing.path),
-          TextFact(FactKey::kMembers, NameList(FirstListed(members))),
+          ListFact(FactKey::kMembers, FirstListed(members)),
           NumberFact(FactKey::kCount, static_cast<long long>(members.size()))};
 }
 
@@ -204,7 +204,7 @@ void FindInListing(const std::vector<ScriptEntry>& entries, const std::vector<Sp
   }
   for (const auto& group : near) {
     std::vector<Fact> facts = MemberFacts(listing, group.second.members);
-    facts.push_back(TextFact(FactKey::kAskedFor, NameList(FirstListed(group.second.askedFor))));
+    facts.push_back(ListFact(FactKey::kAskedFor, FirstListed(group.second.askedFor)));
     const ScriptEntry& entry = entries[group.first];
     findings->push_back(MakeFinding(FindingCode::kMemberUnasked, entry.section, entry.key, std::move(facts)));
   }

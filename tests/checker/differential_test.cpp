@@ -354,7 +354,8 @@ TEST_F(DifferentialTest, GeneratedMediaAreInstalledAsTheCheckerSays) {
 }
 
 // The sample whose labels name the wrong disk once an earlier section changed
-// it: each section alone from the first disk, and in turn.
+// it: each section alone from the first disk, and in turn. Each lost file is
+// said to lie on the disk its archive is on.
 TEST_F(DifferentialTest, SectionsCalledInTurnFindTheDiskTheSectionBeforeLeft) {
   const SampleMedium* sample = FindSampleMedium(kWrongLabelsSample);
   ASSERT_NE(sample, nullptr);
@@ -370,11 +371,22 @@ TEST_F(DifferentialTest, SectionsCalledInTurnFindTheDiskTheSectionBeforeLeft) {
     KeyFate inTurn;
     std::size_t promptsInTurn;
     const char* startDiskInTurn;  // as the report names it; "" for the first disk
+    std::string lyingAlone;       // the disk said to hold the file, "" for none
+    std::string lyingInTurn;
   } expected[] = {
-      {KeyFate::kInstalled, 1, KeyFate::kInstalled, 1, ""},
-      {KeyFate::kDiskPrompt, 1, KeyFate::kInstalled, 0, "Disk 2"},
-      {KeyFate::kInstalled, 0, KeyFate::kDiskPrompt, 1, "Disk 2"},
-      {KeyFate::kInstalled, 0, KeyFate::kInstalled, 1, "Disk 2"},
+      {KeyFate::kInstalled, 1, KeyFate::kInstalled, 1, "", "", ""},
+      {KeyFate::kDiskPrompt, 1, KeyFate::kInstalled, 0, "Disk 2", "Disk 2", ""},
+      {KeyFate::kInstalled, 0, KeyFate::kDiskPrompt, 1, "Disk 2", "", "Disk 1"},
+      {KeyFate::kInstalled, 0, KeyFate::kInstalled, 1, "Disk 2", "", ""},
+  };
+  // "Disk 2 FOLDER": the disks said to hold the file, with their folders.
+  const auto lying = [](const KeyReport& key) {
+    std::string disks;
+    for (const DiskFolder& disk : key.lyingOn) disks += (disks.empty() ? "" : ", ") + disk.disk + " " + disk.folder;
+    return disks;
+  };
+  const auto given = [](const MediumReport& report, const std::string& disk) {
+    return disk.empty() ? disk : disk + " " + report.archiveFolder + (disk == "Disk 2" ? ".DISK2" : "");
   };
   for (std::size_t s = 0; s < calls.size(); ++s) {
     EXPECT_EQ(inTurn.sections[s].name, calls[s]);
@@ -388,6 +400,8 @@ TEST_F(DifferentialTest, SectionsCalledInTurnFindTheDiskTheSectionBeforeLeft) {
       EXPECT_EQ(keyInTurn.prompts.size(), expected[s].promptsInTurn);
       EXPECT_EQ(alone.sections[s].runs[l].startDisk, "");
       EXPECT_EQ(inTurn.sections[s].runs[l].startDisk, expected[s].startDiskInTurn);
+      EXPECT_EQ(lying(keyAlone), given(alone, expected[s].lyingAlone));
+      EXPECT_EQ(lying(keyInTurn), given(inTurn, expected[s].lyingInTurn));
     }
   }
 }

@@ -12,6 +12,7 @@
 #include "checker_program.h"
 #include "files.h"
 #include "finding_words.h"
+#include "free_space_double.h"
 #include "host_command.h"
 #include "medium_check.h"
 #include "report_text.h"
@@ -60,6 +61,8 @@ TEST(CheckerFindingsTest, EachSampleMediumGivesItsFindingsAndExitStatus) {
     LayMedium(sample.medium, folders);
     CheckRequest request = RequestFor(sample.medium, folders);
     if (!sample.existing.empty()) GiveDestinationFolders(root, sample.existing, &request);
+    // Whatever the host's disk holds, the destinations have room.
+    const FreeSpaceDouble space(1ll << 40);
     MediumReport report;
     std::string problem;
     const bool checked = CheckMedium(request, &report, &problem);
@@ -222,6 +225,95 @@ TEST(CheckerCommandLineTest, AnswersThePromptsOfTheDisksGivenAndCancelsOnRequest
   EXPECT_NE(cancelled.out.find("\"outcome\": \"not reached\""), std::string::npos) << cancelled.out;
 }
 
+// Where the disk in the drive lacks the file, the finding names the other disk
+// that holds it as the command line gives it, with its folder, in the text and
+// the JSON; a user who cancels every prompt never meets that disk in the drive.
+TEST(CheckerCommandLineTest, SaysOnWhichGivenDiskTheFileTheDriveLacksLies) {
+  const std::string threeDisks =
+      "three disks, an entry asks for the disk in the drive while its archive lies on disk 3";
+  const std::string oneName = "two disks with an archive of one name, the file in the first disk's";
+  const struct {
+    const char* name;
+    std::string medium;
+    std::string firstDisk;  // given with --disk for the archive folder too; "" for none
+    bool cancel;
+    DWORD exitStatus;
+    // {ARC} and {DISK2}, {DISK3} stand for the folders of the disks.
+    std::string line;   // in the text report
+    std::string facts;  // in the JSON report; "" for none, and then no disk is said to hold the file
+  } cases[] = {
+      /* 0 */
+      {"the disk in the drive asked for again, the file on disk 3", threeDisks, "", false, 2,
+       "[Printer] HELP.TXT (ENG): the disk given for \"Disk 2\" ({DISK2}) does not hold DISK3.ZIP: the prompt "
+       "\"Please insert Disk 2 in source drive\" comes back after OK, and only Cancel ends it; Cancel ends the run and "
+       "1 later key is not installed; the file lies on disk 3 ({DISK3}): name that disk in the entry [MC402]",
+       "\"lyingOnDisks\": [\"3\"], \"lyingInFolders\": [\"{DISK3}\"]"},
+      /* 1 */
+      {"every prompt cancelled: disk 2 never comes into the drive", threeDisks, "", true, 1,
+       "[Printer] FONTS.DAT (ENG): needs another disk: DISK2.ZIP is not in the archive folder, so the user is asked "
+       "\"Please insert Disk 2 in source drive\"; Cancel ends the run and 2 later keys are not installed [MC401]",
+       ""},
+      /* 2 */
+      {"the file in the first disk's archive of that name", oneName, "", false, 2,
+       "[Printer] README.TXT (ENG): not installed: in no language folder and not under the fall-back folder (2 places "
+       "tried); the disk in the drive ({DISK2}) lacks it, but it lies on the first disk ({ARC}) [MC301]",
+       "\"diskFolder\": \"{DISK2}\", \"lyingOnDisks\": [\"\"], \"lyingInFolders\": [\"{ARC}\"]"},
+      /* 3 */
+      {"the first disk given by its number", oneName, "1", false, 2,
+       "the disk in the drive ({DISK2}) lacks it, but it lies on disk 1 ({ARC}) [MC301]",
+       "\"lyingOnDisks\": [\"1\"], \"lyingInFolders\": [\"{ARC}\"]"},
+      /* 4 */
+      {"the first disk given by its label", oneName, "Disk 1", false, 2,
+       "the disk in the drive ({DISK2}) lacks it, but it lies on disk \"Disk 1\" ({ARC}) [MC301]",
+       "\"lyingOnDisks\": [\"Disk 1\"], \"lyingInFolders\": [\"{ARC}\"]"},
+      /* 5 */
+      {"cancelled, the first disk stays in the drive", oneName, "", true, 1,
+       "[Printer] FONTS.DAT (ENG): needs another disk: FONTS.ZIP is not in the archive folder", ""},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    const SampleMedium* sample = FindSampleMedium(row.medium);
+    ASSERT_NE(sample, nullptr);
+    TempFolder root;
+    const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
+    LayMedium(sample->medium, folders);
+    std::string arguments = "\"" + folders.script + "\" \"" + folders.archives + "\" --lang ENG";
+    if (!row.firstDisk.empty()) arguments += " --disk \"" + row.firstDisk + "=" + folders.archives + "\"";
+    for (std::size_t i = 0; i < sample->medium.otherDisks.size(); ++i)
+      arguments += " --disk \"" + sample->medium.otherDisks[i].disk + "=" + OtherDiskFolder(folders, i) + "\"";
+    if (row.cancel) arguments += " --cancel";
+    // The folders as the text report writes them, or as JSON texts.
+    const auto withFolders = [&](std::string text, bool inJson) {
+      const auto put = [&](const std::string& stand, std::string folder) {
+        if (inJson) {
+          for (std::size_t at = folder.find('\\'); at != std::string::npos; at = folder.find('\\', at + 2))
+            folder.insert(at, 1, '\\');
+        }
+        for (std::size_t at = text.find(stand); at != std::string::npos; at = text.find(stand, at + folder.size()))
+          text.replace(at, stand.size(), folder);
+      };
+      put("{ARC}", folders.archives);
+      for (std::size_t i = 0; i < sample->medium.otherDisks.size(); ++i)
+        put("{DISK" + std::to_string(i + 2) + "}", OtherDiskFolder(folders, i));
+      return text;
+    };
+
+    const CheckerOutput text = RunChecker(root, arguments);
+    EXPECT_EQ(text.exitStatus, row.exitStatus) << text.out << text.err;
+    const std::string line = withFolders(row.line, false);
+    EXPECT_NE(text.out.find(line), std::string::npos) << line << "\n" << text.out;
+    const CheckerOutput report = RunChecker(root, arguments + " --json");
+    EXPECT_EQ(report.exitStatus, row.exitStatus) << report.err;
+    if (row.facts.empty()) {
+      EXPECT_EQ(text.out.find("lies on"), std::string::npos) << text.out;
+      EXPECT_EQ(report.out.find("lyingOnDisks"), std::string::npos) << report.out;
+    } else {
+      const std::string facts = withFolders(row.facts, true);
+      EXPECT_NE(report.out.find(facts), std::string::npos) << facts << "\n" << report.out;
+    }
+  }
+}
+
 // The library's version and whether it is ours head the report.
 TEST(CheckerCommandLineTest, NamesTheUnzipLibraryItsVersionAndWhetherItIsOurs) {
   const struct {
@@ -313,9 +405,9 @@ TEST(CheckerCommandLineTest, TellsTheFilesNoEntryOfTheWholeScriptAsksFor) {
                           "\"languages\": [], \"line\": null, \"facts\": {\"archive\": \"DRV.ZIP\", \"path\": "),
             std::string::npos)
       << json.out;
-  EXPECT_NE(json.out.find("\"members\": \"README.TXT\", \"count\": 1}"), std::string::npos) << json.out;
-  EXPECT_NE(json.out.find("\"members\": \"ENG\\\\drv\\\\PRINTER.DLL, DEU\\\\drv\\\\PRINTER.DLL\", \"count\": 2, "
-                          "\"askedFor\": \"ENG\\\\drv\\\\PRNTER.DLL, DEU\\\\drv\\\\PRNTER.DLL\"}"),
+  EXPECT_NE(json.out.find("\"members\": [\"README.TXT\"], \"count\": 1}"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"members\": [\"ENG\\\\drv\\\\PRINTER.DLL\", \"DEU\\\\drv\\\\PRINTER.DLL\"], \"count\": 2, "
+                          "\"askedFor\": [\"ENG\\\\drv\\\\PRNTER.DLL\", \"DEU\\\\drv\\\\PRNTER.DLL\"]}"),
             std::string::npos)
       << json.out;
 }

@@ -1,7 +1,8 @@
 // The checker's machine-read reports checked by real validators on the host,
-// for every sample medium, the release's sample medium and the demonstration's
-// media: the JSON report against docs/checker-report.schema.json, the SARIF log
-// by Microsoft's SARIF validator.
+// for every sample medium, a medium of the findings of sizes, the release's
+// sample medium and the demonstration's media: the JSON report against
+// docs/checker-report.schema.json, the SARIF log by Microsoft's SARIF
+// validator.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -10,7 +11,9 @@
 
 #include "built_files.h"
 #include "checker_program.h"
+#include "expanding_medium.h"
 #include "files.h"
+#include "free_space_double.h"
 #include "host_command.h"
 #include "medium_check.h"
 #include "platform_text.h"
@@ -69,9 +72,11 @@ void AddProgramReports(ReportFiles* files, const std::string& medium, const std:
   AddReports(files, medium, json.out, "");
 }
 
-// Besides every sample medium checked alone: the release's sample medium, the
-// demonstration's two media and a sample checked in call order, through the
-// shipped program.
+// Besides every sample medium checked alone: the medium of the findings of
+// sizes, checked in the test's process with a double for the free space.
+const std::size_t kSizesReports = 1;
+// And the release's sample medium, the demonstration's two media and a sample
+// checked in call order, through the shipped program.
 const std::size_t kProgramReports = 4;
 
 ReportFiles WriteReports() {
@@ -90,6 +95,27 @@ ReportFiles WriteReports() {
     RewriteTexts(&report, Utf8OfAnsi);
     AddReports(&files, sample.medium.name, FormatReportJson(report),
                FormatReportSarif(report, {"1.1.0", "file:///C:/driver-support/doc/"}));
+  }
+
+  // The findings of sizes, on a member that expands past any sane ratio into a
+  // destination with less room than it needs.
+  {
+    TempFolder root;
+    const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
+    CheckRequest request = RequestFor({}, folders);
+    request.installationFolder = root.Join("DEST");
+    request.installationFolderGiven = true;
+    CreateFolders(request.installationFolder);
+    const FreeSpaceDouble space(1 << 20);
+    MediumReport report;
+    std::string problem;
+    if (LayExpandingMedium(folders, root.Join("PACKED")) && CheckMedium(request, &report, &problem)) {
+      RewriteTexts(&report, Utf8OfAnsi);
+      AddReports(&files, "a member that expands too far, on too small a volume", FormatReportJson(report),
+                 FormatReportSarif(report, {"1.1.0", "file:///C:/driver-support/doc/"}));
+    } else {
+      ADD_FAILURE() << "the expanding medium: " << problem;
+    }
   }
 
   TempFolder root;
@@ -142,13 +168,13 @@ void ExpectValid(const char* schema, const std::vector<std::string>& reports, co
 
 TEST(CheckerReportValidationTest, EveryJsonReportFollowsThePublishedSchema) {
   const ReportFiles files = WriteReports();
-  ASSERT_EQ(files.json.size(), SampleMedia().size() + kProgramReports);
+  ASSERT_EQ(files.json.size(), SampleMedia().size() + kSizesReports + kProgramReports);
   ExpectValid(REPORT_SCHEMA, files.json, files.names);
 }
 
 TEST(CheckerReportValidationTest, EverySarifLogPassesMicrosoftsValidator) {
   const ReportFiles files = WriteReports();
-  ASSERT_EQ(files.sarif.size(), SampleMedia().size() + kProgramReports);
+  ASSERT_EQ(files.sarif.size(), SampleMedia().size() + kSizesReports + kProgramReports);
   // The validator's exit status says only that it ran; each fault is a line
   // "FILE(LINE,COLUMN): error CODE: ..." (or warning).
   // It writes its own log, but never over an earlier one.

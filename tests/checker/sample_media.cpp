@@ -408,6 +408,33 @@ const std::vector<SampleMedium>& SampleMedia() {
          "does not hold DISK2.ZIP: the prompt \"Please insert Disk 2 in source drive\" comes back after OK, and only "
          "Cancel ends it; Cancel ends the run and 1 later key is not installed"}},
        2},
+      {{"three disks, an entry asks for the disk in the drive while its archive lies on disk 3",
+        Lines("PRINTER.DLL=DISK1.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
+              "FONTS.DAT=DISK2.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"
+              "HELP.TXT=DISK3.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"
+              "README.TXT=DISK3.ZIP,NULL,NULL,ENG,INSTALLDIR,3,Disk 3,3,Disk 3\r\n"),
+        {{"DISK1.ZIP", {"ENG/PRINTER.DLL"}}},
+        {},
+        "Disk 1",
+        {{"Disk 2", {kDisk2}}, {"3", {{"DISK3.ZIP", {"ENG/HELP.TXT", "ENG/README.TXT"}}}}}},
+       {{FindingCode::kDiskWithoutArchive, Grade::kError, 4, "HELP.TXT", "eng, " + kOther,
+         "does not hold DISK3.ZIP: the prompt \"Please insert Disk 2 in source drive\" comes back after OK, and only "
+         "Cancel ends it; Cancel ends the run and 1 later key is not installed; the file lies on disk 3 ("}},
+       2},
+      {{"two disks with an archive of one name, the file in the first disk's",
+        Lines("PRINTER.DLL=DATA.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
+              "FONTS.DAT=FONTS.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"
+              "HELP.TXT=DATA.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 2,2,Disk 2\r\n"
+              "README.TXT=DATA.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
+        {{"DATA.ZIP", {"ENG/PRINTER.DLL", "ENG/README.TXT"}}},
+        {},
+        "",
+        {{"Disk 2", {{"FONTS.ZIP", {"ENG/FONTS.DAT"}}, {"DATA.ZIP", {"ENG/HELP.TXT"}}}}}},
+       // Disk 2 stays in the drive after FONTS.DAT, and its DATA.ZIP lacks README.TXT.
+       {{FindingCode::kNotFound, Grade::kError, 5, "README.TXT", "eng, " + kOther,
+         "not installed: in no language folder and not under the fall-back folder (2 places tried); the disk in the "
+         "drive ("}},
+       2},
       {{"the guide's extras disk for a language without a folder",
         Lines("README.TXT=DRIVER.ZIP,EXTRAS.ZIP,NULL,ENG,INSTALLDIR,1,Driver disk,2,Extras disk\r\n"
               "FONTS.DAT=DRIVER.ZIP,EXTRAS.ZIP,NULL,ENG,INSTALLDIR,1,Driver disk,2,Extras disk\r\n"),

@@ -434,6 +434,10 @@ TEST(CheckerReportTextsTest, RewritesEveryTextTheJsonReportAndThePageShow) {
                                         {"LANG" + u}));
   report.findings.push_back(MakeFinding(FindingCode::kKeywordUnknown, "Missing" + u, "NONE" + u,
                                         {TextFact(FactKey::kWritten, "SAME" + u)}, {"X" + u}));
+  report.findings.push_back(
+      MakeFinding(FindingCode::kNotFound, "Section" + u, "KEY" + u,
+                  {ListFact(FactKey::kLyingOnDisks, {"Disk " + u}), ListFact(FactKey::kLyingInFolders, {"Z:\\D3" + u})},
+                  {"LANG" + u}));
   // The fixture's texts do reach both documents unconverted.
   ASSERT_FALSE(IsUtf8(FormatReportJson(report)));
   ASSERT_FALSE(IsUtf8(FormatReportHtml(report)));
@@ -448,6 +452,9 @@ TEST(CheckerReportTextsTest, RewritesEveryTextTheJsonReportAndThePageShow) {
   EXPECT_NE(json.find("\"languages\": [\"LANG\xC3\xBC\"]"), std::string::npos) << json;
   EXPECT_NE(json.find("\"callOrder\": [\"Section\xC3\xBC\"]"), std::string::npos) << json;
   EXPECT_NE(json.find("\"startDisk\": {\"disk\": \"Disk \xC3\xBC\", \"folder\": \"Z:\\\\DISK\xC3\xBC\"}"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"lyingOnDisks\": [\"Disk \xC3\xBC\"], \"lyingInFolders\": [\"Z:\\\\D3\xC3\xBC\"]"),
             std::string::npos)
       << json;
   EXPECT_NE(html.find("KEY\xC3\xBC"), std::string::npos);

@@ -1,7 +1,8 @@
 // The checker's rules natively, on small models of media: the table of finding
 // codes, the script's lines, the findings of sections, runs, member names,
-// replaced files and the unzip library, the merging of languages, and a
-// finding's line in the text and JSON reports.
+// replaced files, the space installed files need, members' expansion and the
+// unzip library, the merging of languages, and a finding's line in the text and
+// JSON reports.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "checker_text_stand_ins.h"
 #include "disk_findings.h"
 #include "entry_findings.h"
+#include "expansion_ratios.h"
 #include "finding_words.h"
 #include "library_findings.h"
 #include "medium_findings.h"
@@ -28,6 +30,7 @@
 #include "section_findings.h"
 #include "unasked_members.h"
 #include "unzip_results.h"
+#include "volume_space.h"
 
 namespace {
 
@@ -55,6 +58,15 @@ KeyReport Key(const std::string& name, KeyFate fate) {
   key.memberPath = "ENG\\" + name;
   key.keyword = "INSTALLDIR";
   return key;
+}
+
+// A model with our unzip library bound and the script of those bytes.
+MediumReport BoundModel(const std::string& scriptBytes = "") {
+  MediumReport report;
+  report.unzipLibrary.binding = LibraryBinding::kBound;
+  report.unzipLibrary.ours = true;
+  report.scriptBytes = scriptBytes;
+  return report;
 }
 
 AttemptRecord Missed(const std::string& member, int result, const std::string& archive = "Z:\\ARC\\MAIN.ZIP") {
@@ -263,6 +275,118 @@ TEST(CheckerRunFindingsTest, TellsEachFateThatLosesAFile) {
     EXPECT_EQ(findings.back().key, "A.TXT");
     EXPECT_EQ(findings.back().languages, std::vector<std::string>{"DEU"});
   }
+}
+
+// Where the disk in the drive lacks the file, the disks that hold it: the
+// facts and words that tell the author which disk the entry should name.
+TEST(CheckerRunFindingsTest, SaysOnWhichOtherDiskTheFileLies) {
+  KeyReport wrongDisk = Key("A.TXT", KeyFate::kDiskPrompt);
+  wrongDisk.archivePath = "Z:\\ARC\\DISK3.ZIP";
+  wrongDisk.prompts.push_back({"Disk 2", "Please insert Disk 2 in source drive", "caption", ""});
+  wrongDisk.diskWithoutArchive = wrongDisk.driveFolder = "Z:\\D2";
+  KeyReport notFound = Key("A.TXT", KeyFate::kNotFound);
+  notFound.attempts = {Missed("eng\\A.TXT", kMemberNotInArchive), Missed("ENG\\A.TXT", kMemberNotInArchive)};
+  notFound.driveFolder = "Z:\\D2";
+  KeyReport needed = wrongDisk;  // no disk given for the prompt
+  needed.diskWithoutArchive.clear();
+  const std::string promptBack =
+      "the disk given for \"Disk 2\" (Z:\\D2) does not hold DISK3.ZIP: the prompt \"Please insert Disk 2 in source "
+      "drive\" comes back after OK, and only Cancel ends it; Cancel ends the run";
+  const std::string inNoPlace =
+      "not installed: in no language folder and not under the fall-back folder (2 places tried)";
+  const struct {
+    const char* name;
+    KeyReport key;
+    std::vector<DiskFolder> lyingOn;
+    const char* id;
+    std::string message;  // the whole message
+    std::string driveFact;
+    bool told = true;  // the finding carries the disks of lyingOn
+  } cases[] = {
+      /* 0 */
+      {"a prompt for the disk in the drive, the file on a disk given by number",
+       wrongDisk,
+       {{"3", "Z:\\D3"}},
+       "MC402",
+       promptBack + "; the file lies on disk 3 (Z:\\D3): name that disk in the entry",
+       "Z:\\D2"},
+      /* 1 */
+      {"on the first disk, which no --disk names",
+       wrongDisk,
+       {{"", "Z:\\ARC"}},
+       "MC402",
+       promptBack + "; the file lies on the first disk (Z:\\ARC): name that disk in the entry",
+       "Z:\\D2"},
+      /* 2 */
+      {"on three disks, one given by its label",
+       wrongDisk,
+       {{"1", "Z:\\ARC"}, {"Extras disk", "Z:\\D3"}, {"4", "Z:\\D4"}},
+       "MC402",
+       promptBack +
+           "; the file lies on disk 1 (Z:\\ARC), disk \"Extras disk\" (Z:\\D3) and disk 4 (Z:\\D4): name that disk "
+           "in the entry",
+       "Z:\\D2"},
+      /* 3 */
+      {"a prompt for the disk in the drive, the file on no other disk", wrongDisk, {}, "MC402", promptBack, "Z:\\D2"},
+      /* 4 */
+      {"in no place of the disk in the drive, on the first disk",
+       notFound,
+       {{"", "Z:\\ARC"}},
+       "MC301",
+       inNoPlace + "; the disk in the drive (Z:\\D2) lacks it, but it lies on the first disk (Z:\\ARC)",
+       "Z:\\D2"},
+      /* 5 */ {"in no place of any disk: the drive is not told", notFound, {}, "MC301", inNoPlace, ""},
+      /* 6 */
+      {"a prompt for a disk not given says nothing of other disks",
+       needed,
+       {{"3", "Z:\\D3"}},
+       "MC401",
+       "needs another disk: DISK3.ZIP is not in the archive folder, so the user is asked \"Please insert Disk 2 in "
+       "source drive\"; Cancel ends the run",
+       "",
+       false},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    KeyReport key = row.key;
+    key.lyingOn = row.lyingOn;
+    std::vector<Finding> findings;
+    FindRunProblems({"Printer", {{"DEU", {key}}}}, &findings);
+    ASSERT_EQ(IdsOf(findings), std::vector<std::string>{row.id}) << Described(findings);
+    const Finding& finding = findings[0];
+    EXPECT_EQ(FindingMessage(finding), row.message);
+    std::vector<std::string> disks;
+    std::vector<std::string> folders;
+    for (const DiskFolder& disk : row.lyingOn) {
+      if (!row.told) break;
+      disks.push_back(disk.disk);
+      folders.push_back(disk.folder);
+    }
+    EXPECT_EQ(FactTexts(finding, FactKey::kLyingOnDisks), disks);
+    EXPECT_EQ(FactTexts(finding, FactKey::kLyingInFolders), folders);
+    EXPECT_EQ(FindFact(finding, FactKey::kLyingOnDisks) != nullptr, !disks.empty());
+    EXPECT_EQ(FactText(finding, FactKey::kDiskFolder), row.driveFact);
+  }
+
+  // The languages whose file lies on the same disks say the same: one finding.
+  KeyReport onFirst = notFound;
+  onFirst.lyingOn = {{"", "Z:\\ARC"}};
+  KeyReport onThird = notFound;
+  onThird.lyingOn = {{"3", "Z:\\D3"}};
+  std::vector<Finding> findings;
+  FindRunProblems({"Printer", {{"eng", {onFirst}}, {"DEU", {onFirst}}, {"FRA", {onThird}}}}, &findings);
+  MergeLanguages(&findings);
+  ASSERT_EQ(findings.size(), 2u) << Described(findings);
+  EXPECT_EQ(findings[0].languages, (std::vector<std::string>{"eng", "DEU"}));
+  EXPECT_EQ(findings[1].languages, std::vector<std::string>{"FRA"});
+
+  MediumReport report;
+  report.findings = {findings[0]};
+  const std::string json = FormatReportJson(report);
+  EXPECT_NE(json.find("\"facts\": {\"count\": 2, \"diskFolder\": \"Z:\\\\D2\", \"lyingOnDisks\": [\"\"], "
+                      "\"lyingInFolders\": [\"Z:\\\\ARC\"]}"),
+            std::string::npos)
+      << json;
 }
 
 TEST(CheckerMergeLanguagesTest, JoinsTheLanguagesOfFindingsThatSayTheSame) {
@@ -542,16 +666,13 @@ TEST(CheckerLibraryFindingsTest, TellsWhyTheLibraryIsNotBoundOrNotOurs) {
 // The rules over a whole model: the unzip library first, the script's bytes,
 // then the sections, each finding on its line.
 TEST(CheckerMediumFindingsTest, MakesEveryFindingOfTheModelAndPlacesItOnItsLine) {
-  MediumReport report;
-  report.unzipLibrary.binding = LibraryBinding::kBound;
-  report.unzipLibrary.ours = true;
-  report.scriptBytes =
+  MediumReport report = BoundModel(
       "[Printer]\r\n"
       "A.TXT=MAIN.ZIP,NULL,NULL,ENG,installdir,1,D,1,D\r\n"
       "B.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n"
       "\xC3\x9C"
       ".TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n"
-      "[Empty]\r\n";
+      "[Empty]\r\n");
   KeyReport b = Key("B.TXT", KeyFate::kNotFound);
   b.attempts = {Missed("eng\\B.TXT", kMemberNotInArchive)};
   SectionReport printer{
@@ -621,10 +742,7 @@ TEST(CheckerMediumFindingsTest, TellsTheKeysOfASectionWindowsNeverFindsAsNotInst
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
-    MediumReport report;
-    report.unzipLibrary.binding = LibraryBinding::kBound;
-    report.unzipLibrary.ours = true;
-    report.scriptBytes = row.bytes;
+    MediumReport report = BoundModel(row.bytes);
     report.archiveFolder = "Z:\\ARC";
     // As Wine reads the script: [Printer]'s key asks for a disk not given.
     KeyReport a = Key("A.TXT", KeyFate::kDiskPrompt);
@@ -873,9 +991,7 @@ TEST(CheckerDeviceNamesTest, TellsEveryDeviceNameTheLibraryRefusesAsNotInstalled
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
-    MediumReport report;
-    report.unzipLibrary.binding = LibraryBinding::kBound;
-    report.unzipLibrary.ours = true;
+    MediumReport report = BoundModel();
     KeyReport key = Key(row.key, KeyFate::kRefused);
     key.result = kInvalidCommand;
     report.scriptBytes = "[Printer]\r\n" + row.key + "=MAIN.ZIP\r\n";
@@ -1153,10 +1269,8 @@ TEST(CheckerDiskDisagreementsTest, TellsALabelWithTwoNumbersAndANumberWithTwoLab
 }
 
 TEST(CheckerNearSectionsTest, NamesTheSectionsNearOneTheScriptLacks) {
-  MediumReport report;
-  report.unzipLibrary.binding = LibraryBinding::kBound;
-  report.unzipLibrary.ours = true;
-  report.scriptBytes = "[Help]\r\nA.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n[Empty]\r\n[Fonts]\r\n";
+  MediumReport report =
+      BoundModel("[Help]\r\nA.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n[Empty]\r\n[Fonts]\r\n");
   report.sections = {
       {"Hlep", {{"eng", {}}}}, {"Empyt", {{"eng", {}}}}, {"Empty", {{"eng", {}}}}, {"Printer", {{"eng", {}}}}};
   FindMediumProblems(&report, kLatin1);
@@ -1256,9 +1370,9 @@ TEST(CheckerUnaskedMembersTest, TellsTheFilesNoEntryAsksForOnTheEntryTheirNameIs
                                                    "BER.TXT")},
                                          {"eng"});
   struct Expected {
-    std::string key;  // empty: the medium as a whole
-    std::string members;
-    std::string askedFor;  // empty: no near name
+    std::string key;       // empty: the medium as a whole
+    std::string members;   // the list, ", " between its names
+    std::string askedFor;  // likewise; empty: no near name
     long long count;
   };
   const struct {
@@ -1429,12 +1543,283 @@ TEST(CheckerUnaskedMembersTest, TellsTheFilesNoEntryAsksForOnTheEntryTheirNameIs
       EXPECT_EQ(finding.section, expected.key.empty() ? "" : "Printer");
       EXPECT_EQ(finding.key, expected.key);
       EXPECT_TRUE(finding.languages.empty());
-      EXPECT_EQ(FactText(finding, FactKey::kMembers), expected.members);
-      EXPECT_EQ(FactText(finding, FactKey::kAskedFor), expected.askedFor);
+      EXPECT_EQ(NameList(FactTexts(finding, FactKey::kMembers)), expected.members);
+      EXPECT_EQ(NameList(FactTexts(finding, FactKey::kAskedFor)), expected.askedFor);
       EXPECT_EQ(FindFact(finding, FactKey::kAskedFor) != nullptr, !expected.askedFor.empty());
       EXPECT_EQ(FactNumber(finding, FactKey::kCount), expected.count);
     }
     if (findings.empty()) continue;
     EXPECT_NE(FindingMessage(findings.front()).find(row.message), std::string::npos) << Described(findings);
   }
+}
+
+namespace {
+
+// A key installed into the folder from a member of that many bytes, over a
+// file of oldSize bytes (none when negative).
+KeyReport InstalledFile(const std::string& name, const std::string& folder, std::uint64_t size,
+                        long long oldSize = -1) {
+  KeyReport key = Key(name, KeyFate::kInstalled);
+  key.destinationFolder = folder;
+  key.member = {true, size / 3 + 1, size};
+  if (oldSize >= 0) {
+    key.target = TargetFile::kFile;
+    key.targetSize = static_cast<std::uint64_t>(oldSize);
+  }
+  return key;
+}
+
+}  // namespace
+
+TEST(CheckerExpansionRatiosTest, TellsMembersThatExpandPastWhatDeflateMakesOfRealFiles) {
+  constexpr std::uint64_t kMiB = 1024 * 1024;
+  const struct {
+    const char* name;
+    MemberSizes sizes;
+    std::string message;  // empty: no finding
+  } cases[] = {
+      /* 0 */ {"stored", {true, 2 * kMiB, 2 * kMiB}, ""},
+      /* 1 */ {"a driver's DLL at 28 to 1", {true, 2 * kMiB / 28, 2 * kMiB}, ""},
+      /* 2 */
+      {"16 MiB of zeros as zip packs them",
+       {true, 16316, 16 * kMiB},
+       "MAIN.ZIP records its member ENG\\A.DAT as 16777216 bytes (16.0 MiB) from 16316 bytes (15.9 KiB) of data, "
+       "1028 to 1: past 200 to 1, more than deflate makes of real files (1032 to 1 at its very most); the unzip "
+       "library and the target's disk are asked for far more than the medium holds"},
+      /* 3 */ {"200 to 1 exactly", {true, 10 * kMiB, 2000 * kMiB}, ""},
+      /* 4 */ {"a byte past 200 to 1", {true, 10 * kMiB, 2000 * kMiB + 1}, "past 200 to 1"},
+      /* 5 */ {"at the floor, whatever the ratio", {true, 1000, kMiB}, ""},
+      /* 6 */ {"a byte past the floor", {true, 1000, kMiB + 1}, "1048577 bytes (1.0 MiB) from 1000 bytes"},
+      /* 7 */
+      {"no data at all", {true, 0, 2 * kMiB}, "as 2097152 bytes (2.0 MiB) from 0 bytes of data: past 200 to 1"},
+      /* 8 */
+      {"5 GiB from zip64's fields",
+       {true, 5 * kMiB, 5120 * kMiB},
+       "as 5368709120 bytes (5.0 GiB) from 5242880 bytes (5.0 MiB) of data, 1024 to 1"},
+      /* 9 */
+      {"the largest size a directory records",
+       {true, 1, ~std::uint64_t{0}},
+       "as 9223372036854775807 bytes (8388607.9 TiB) from 1 byte of data"},
+      /* 10 */ {"not found: no sizes", {false, 0, 16 * kMiB}, ""},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    KeyReport key = Key("A.DAT", KeyFate::kInstalled);
+    key.memberPath = "ENG\\A.DAT";
+    key.member = row.sizes;
+    KeyReport other = Key("B.DAT", KeyFate::kInstalled);
+    other.member = {true, 100, 200};
+    // The same member in three languages, asked for in another letter case
+    // by one, and a key written twice: one finding that lists the languages.
+    KeyReport asEng = key;
+    asEng.memberPath = "eng\\A.DAT";
+    const SectionReport section{"Printer",
+                                {{"ENG", {key, other, key}}, {"eng", {asEng, other}}, {"FRA", {key, other}, true}}};
+    std::vector<Finding> findings;
+    FindFarExpansions(section, &findings);
+    if (row.message.empty()) {
+      EXPECT_TRUE(findings.empty()) << Described(findings);
+      continue;
+    }
+    ASSERT_EQ(IdsOf(findings), std::vector<std::string>{"MC505"}) << Described(findings);
+    EXPECT_EQ(findings[0].grade, Grade::kWarning);
+    EXPECT_EQ(findings[0].key, "A.DAT");
+    EXPECT_EQ(findings[0].languages, (std::vector<std::string>{"ENG", "eng", "FRA"}));
+    EXPECT_NE(FindingMessage(findings[0]).find(row.message), std::string::npos) << Described(findings);
+    EXPECT_EQ(FactNumber(findings[0], FactKey::kLimit), static_cast<long long>(kSaneExpansionRatio));
+  }
+  // The code's words in the guide, the page and SARIF say the rule's bounds.
+  const std::string description = DefinitionOf(FindingCode::kMemberExpandsFar).description;
+  for (const std::string& bound :
+       {std::to_string(kSaneExpansionRatio) + " times", std::to_string(kExpansionFloor / kMiB) + " MiB",
+        std::to_string(kDeflateCeilingRatio) + " to 1"})
+    EXPECT_NE(description.find(bound), std::string::npos) << bound;
+}
+
+TEST(CheckerVolumeSpaceTest, TellsAnInstallationThatOutgrowsTheFreeSpaceOfAVolume) {
+  const std::string dest = "C:\\DEST";
+  const std::string win = "C:\\WIN";
+  const std::string other = "D:\\OTHER";
+  const struct {
+    const char* name;
+    std::vector<std::vector<KeyReport>> sections;  // one run each, in language eng
+    std::vector<DestinationSpace> destinations;
+    bool inCallOrder;
+    // The finding: its key, needed, free, files, keys named, folder asked; no key: none.
+    std::string key = "";
+    long long needed = 0;
+    long long free = 0;
+    long long count = 0;
+    std::vector<std::string> keys = {};
+    std::string message = "";
+  } cases[] = {
+      /* 0 */
+      {"fits to the byte",
+       {{InstalledFile("A.DAT", dest, 100), InstalledFile("B.DAT", dest, 200)}},
+       {{dest, "C:\\", dest, true, 300}},
+       false},
+      /* 1 */
+      {"a byte short",
+       {{InstalledFile("A.DAT", dest, 100), InstalledFile("B.DAT", dest, 201)}},
+       {{dest, "C:\\", dest, true, 300}},
+       false,
+       "B.DAT",
+       301,
+       300,
+       2,
+       {"B.DAT", "A.DAT"},
+       "the 2 files installed in this language on the volume C:\\ need 301 bytes at the most, but 300 bytes are "
+       "free there (asked of C:\\DEST): the unzip library fails to write what does not fit, and those files are "
+       "not installed; the largest first: B.DAT, A.DAT"},
+      /* 2 */
+      {"a file replacing a larger one frees the difference once in place",
+       {{InstalledFile("OLD.DAT", dest, 500, 2000), InstalledFile("NEW.DAT", dest, 1800)}},
+       {{dest, "C:\\", dest, true, 2000}},
+       false},
+      /* 3 */
+      {"while written, a file needs its whole size beside the one it replaces",
+       {{InstalledFile("A.DAT", dest, 1000, 1000)}},
+       {{dest, "C:\\", dest, true, 999}},
+       false,
+       "A.DAT",
+       1000,
+       999,
+       1,
+       {"A.DAT"},
+       "the file installed in this language on the volume C:\\ needs 1000 bytes at the most, but 999 bytes are "
+       "free there"},
+      /* 4 */
+      {"a file installed twice replaces its first copy",
+       {{InstalledFile("X.DAT", dest, 800), InstalledFile("X.DAT", dest, 800), InstalledFile("Y.DAT", dest, 850)}},
+       {{dest, "C:\\", dest, true, 1650}},
+       false},
+      /* 5 */
+      {"two folders on one volume add up",
+       {{InstalledFile("A.DAT", dest, 600), InstalledFile("B.INI", win, 700)}},
+       {{dest, "C:\\", dest, true, 1000}, {win, "C:\\", win, true, 1000}},
+       false,
+       "B.INI",
+       1300,
+       1000,
+       2,
+       {"B.INI", "A.DAT"},
+       "1300 bytes (1.2 KiB) at the most, but 1000 bytes are free there (asked of C:\\DEST)"},
+      /* 6 */
+      {"two volumes each fit",
+       {{InstalledFile("A.DAT", dest, 600), InstalledFile("B.DAT", other, 700)}},
+       {{dest, "C:\\", dest, true, 1000}, {other, "D:\\", other, true, 1000}},
+       false},
+      /* 7 */
+      {"the folder asked of its parent, its volume by the platform",
+       {{InstalledFile("A.DAT", "c:\\dest", 3u << 30)}},
+       {{dest, "C:\\", "C:\\", true, 300u << 20}},
+       false,
+       "A.DAT",
+       3ll << 30,
+       300ll << 20,
+       1,
+       {"A.DAT"},
+       "needs 3221225472 bytes (3.0 GiB) at the most, but 314572800 bytes (300.0 MiB) are free there (asked of C:\\)"},
+      /* 8 */
+      {"no folder answered", {{InstalledFile("A.DAT", dest, 1000)}}, {{dest, dest, dest, false, 0}}, false},
+      /* 9 */
+      {"a folder left open", {{InstalledFile("A.DAT", "", 1000)}}, {}, false},
+      /* 10 */
+      {"a file not installed takes no space",
+       {{[&] {
+         KeyReport refused = InstalledFile("A.DAT", dest, 1000);
+         refused.fate = KeyFate::kRefused;
+         return refused;
+       }()}},
+       {{dest, "C:\\", dest, true, 10}},
+       false},
+      /* 11 */
+      {"the largest named, and how many",
+       {{InstalledFile("K1", dest, 1), InstalledFile("K2", dest, 7), InstalledFile("K3", dest, 3),
+         InstalledFile("K4", dest, 7), InstalledFile("K5", dest, 5), InstalledFile("K6", dest, 6),
+         InstalledFile("K7", dest, 2)}},
+       {{dest, "C:\\", dest, true, 30}},
+       false,
+       "K2",
+       31,
+       30,
+       7,
+       {"K2", "K4", "K6", "K5", "K3"},
+       "the 7 files installed in this language on the volume C:\\ need 31 bytes at the most, but 30 bytes are free "
+       "there (asked of C:\\DEST): the unzip library fails to write what does not fit, and those files are not "
+       "installed; the largest: K2, K4, K6, K5, K3"},
+      /* 12 */
+      {"sections checked alone each fit",
+       {{InstalledFile("A.DAT", dest, 600)}, {InstalledFile("B.DAT", dest, 700)}},
+       {{dest, "C:\\", dest, true, 1000}},
+       false},
+      /* 13 */
+      {"sections called in turn install together",
+       {{InstalledFile("A.DAT", dest, 600)}, {InstalledFile("B.DAT", dest, 700)}},
+       {{dest, "C:\\", dest, true, 1000}},
+       true,
+       "B.DAT",
+       1300,
+       1000,
+       2,
+       {"B.DAT", "A.DAT"},
+       "the 2 files installed in this language"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    MediumReport report;
+    for (std::size_t s = 0; s < row.sections.size(); ++s) {
+      // Each language's run the same: one finding, both languages.
+      report.sections.push_back({"S" + std::to_string(s), {{"eng", row.sections[s]}, {"FRA", row.sections[s], true}}});
+    }
+    report.destinations = row.destinations;
+    if (row.inCallOrder) {
+      for (const SectionReport& section : report.sections) report.callOrder.push_back(section.name);
+    }
+    std::vector<Finding> findings;
+    FindVolumesTooSmall(report, &findings);
+    MergeLanguages(&findings);
+    if (row.key.empty()) {
+      EXPECT_TRUE(findings.empty()) << Described(findings);
+      continue;
+    }
+    ASSERT_EQ(IdsOf(findings), std::vector<std::string>{"MC504"}) << Described(findings);
+    const Finding& finding = findings[0];
+    EXPECT_EQ(finding.grade, Grade::kWarning);
+    EXPECT_EQ(finding.key, row.key);
+    EXPECT_EQ(finding.section, "S" + std::to_string(row.sections.size() - 1));
+    EXPECT_EQ(finding.languages, (std::vector<std::string>{"eng", "FRA"}));
+    EXPECT_EQ(FactNumber(finding, FactKey::kNeeded), row.needed);
+    EXPECT_EQ(FactNumber(finding, FactKey::kFree), row.free);
+    EXPECT_EQ(FactNumber(finding, FactKey::kCount), row.count);
+    EXPECT_EQ(FactTexts(finding, FactKey::kKeys), row.keys);
+    EXPECT_EQ(FactText(finding, FactKey::kVolume), "C:\\");
+    EXPECT_NE(FindingMessage(finding).find(row.message), std::string::npos) << Described(findings);
+  }
+}
+
+// Both findings on the line of their key's entry: the largest file's for the
+// volume, in the section it is installed by.
+TEST(CheckerMediumFindingsTest, PlacesTheSpaceFindingsOnTheirEntries) {
+  MediumReport report = BoundModel(
+      "[Printer]\r\n"
+      "SMALL.DAT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n"
+      "[Help]\r\n"
+      "ZEROS.DAT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n");
+  KeyReport zeros = InstalledFile("ZEROS.DAT", "C:\\DEST", 32u << 20);
+  zeros.member.compressed = 32700;
+  report.sections = {{"Printer", {{"eng", {InstalledFile("SMALL.DAT", "C:\\DEST", 10)}}}, {"SMALL.DAT"}},
+                     {"Help", {{"eng", {zeros}}}, {"ZEROS.DAT"}}};
+  report.destinations = {{"C:\\DEST", "C:\\", "C:\\DEST", true, 1u << 20}};
+  report.callOrder = {"Printer", "Help"};
+  FindMediumProblems(&report, kLatin1);
+  ASSERT_EQ(IdsOf(report.findings), (std::vector<std::string>{"MC505", "MC504"})) << Described(report.findings);
+  for (const Finding& finding : report.findings) {
+    SCOPED_TRACE(IdOf(finding));
+    EXPECT_EQ(finding.section, "Help");
+    EXPECT_EQ(finding.key, "ZEROS.DAT");
+    EXPECT_EQ(finding.line, 4u);
+  }
+  EXPECT_EQ(FactNumber(report.findings[1], FactKey::kNeeded), (32ll << 20) + 10);
+  EXPECT_EQ(ExitStatusOf(report), kExitWarnings);
 }
