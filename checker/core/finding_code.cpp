@@ -26,11 +26,11 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "to four others, in the names looked for and installed. Save the script in the target's ANSI code page, or as "
      "UTF-16 LE with its mark.",
      "mc105"},
-    {FindingCode::kSectionBeyondCodePage, "MC106", Grade::kWarning,
+    {FindingCode::kSectionBeyondCodePage, "MC106", Grade::kError,
      "A section name of the UTF-16 script has characters the ANSI code page lacks.",
-     "The localiser gets every name in the ANSI code page: a character the code page lacks becomes another one, so "
-     "the installer's call must name the section as read. Use in names only characters of the target's ANSI code "
-     "page.",
+     "The localiser asks for the section by a name in the ANSI code page, in which a character the code page lacks "
+     "is another one: no call names the section, and nothing of it is installed. Rename the section to characters "
+     "of the target's ANSI code page.",
      "mc106"},
     {FindingCode::kKeyBeyondCodePage, "MC107", Grade::kError,
      "A key of the UTF-16 script has characters the ANSI code page lacks.",

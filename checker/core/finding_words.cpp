@@ -186,7 +186,10 @@ std::string FindingMessage(const Finding& finding) {
              Utf8Reads(finding) + "; " + kSaveCure;
     case FindingCode::kSectionBeyondCodePage:
       return lacks + "the section name (" + text(FactKey::kCharacters) + "), which the localiser reads as " +
-             quoted(FactKey::kSectionRead) + ": the installer's call must name the section so; " + kNamesCure;
+             quoted(FactKey::kSectionRead) +
+             ": the installer's call names the section in that code page too, and no name in it is the section's, so "
+             "no call finds the section and nothing of it is installed; rename the section to characters of the "
+             "target's ANSI code page";
     case FindingCode::kKeyBeyondCodePage:
       return lacks + "the key (" + text(FactKey::kCharacters) + "), which the localiser reads as " +
              quoted(FactKey::kKeyRead) +

@@ -80,6 +80,7 @@ void FindMediumProblems(MediumReport* report, const TextConversions& conversions
   // keys have no findings of their own.
   MarkSectionsWindowsMisses(places, report);
   FindEncodingProblems(report->scriptBytes, conversions, &findings);
+  MarkSectionsNoCallNames(lines, findings, report);
   for (ArchiveListing& listing : report->archives) IndexListing(&listing, conversions);
   std::vector<std::string> scriptSections;
   for (const ScriptLine& line : lines) {

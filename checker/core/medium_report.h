@@ -32,7 +32,7 @@ enum class KeyFate {
   kDiskPrompt,  // the user is asked for a disk that was not given: Cancel ends the run here
   kNotReached,  // the run ended at an earlier key's disk prompt
   // Windows never finds the section's header (behind a UTF-8 mark, in a UTF-16
-  // big-endian script): the key is never read.
+  // big-endian script, named beyond the ANSI code page): the key is never read.
   kSectionNotFound,
 };
 

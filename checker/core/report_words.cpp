@@ -109,10 +109,18 @@ std::string OutcomeText(const MediumReport& report, const KeyReport& key, const 
       return "not installed: " + ArchiveName(report, key.archivePath) + " is not in the archive folder, prompt \"" +
              key.prompts.back().text + "\"; Cancel ends the run here" + DisksInserted(key);
     case KeyFate::kSectionNotFound:
-      return EncodingOf(report.scriptBytes) == ScriptEncoding::kUtf16BigEndian
-                 ? "not installed: Windows finds no section in a script saved as UTF-16 big-endian"
-                 : "not installed: Windows never finds the section, whose header on line 1 follows a UTF-8 "
-                   "byte-order mark";
+      switch (EncodingOf(report.scriptBytes)) {
+        case ScriptEncoding::kUtf16BigEndian:
+          return "not installed: Windows finds no section in a script saved as UTF-16 big-endian";
+        case ScriptEncoding::kUtf16LittleEndian:
+          return "not installed: no call finds the section, whose name the ANSI code page can't hold";
+        case ScriptEncoding::kAnsi:
+        case ScriptEncoding::kUtf8WithoutMark:
+        case ScriptEncoding::kUtf8Mark:
+          break;
+      }
+      return "not installed: Windows never finds the section, whose header on line 1 follows a UTF-8 byte-order "
+             "mark";
     case KeyFate::kNotReached:
       break;
   }

@@ -150,12 +150,15 @@ class DifferentialTest : public ::testing::Test {
 
     // Wine's profile functions find a section that Windows never finds (its
     // header behind a UTF-8 mark): the checker says what Windows does, which no
-    // run under Wine can show, and on Windows the call installs nothing.
-    const auto unread = [](const SectionReport& section) {
-      return std::any_of(section.runs.begin(), section.runs.end(), [](const LanguageRun& run) {
-        return std::any_of(run.keys.begin(), run.keys.end(),
-                           [](const KeyReport& key) { return key.fate == KeyFate::kSectionNotFound; });
-      });
+    // run under Wine can show, and on Windows the call installs nothing. A
+    // section of a UTF-16 script whose name the code page can't hold is found
+    // by no call under Wine either: its run is compared.
+    const auto unread = [&](const SectionReport& section) {
+      return medium.saving != ScriptSaving::kUtf16LittleEndian &&
+             std::any_of(section.runs.begin(), section.runs.end(), [](const LanguageRun& run) {
+               return std::any_of(run.keys.begin(), run.keys.end(),
+                                  [](const KeyReport& key) { return key.fate == KeyFate::kSectionNotFound; });
+             });
     };
     // One installation a language: its sections in turn.
     const std::size_t languageCount = report.sections.empty() ? 0 : report.sections.front().runs.size();

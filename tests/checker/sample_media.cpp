@@ -263,6 +263,16 @@ const std::vector<SampleMedium>& SampleMedia() {
          "\"??.txt\": asked for by that name, the script gives no value, so the entry is skipped and the file is not "
          "installed"}},
        2},
+      // No call can name [Printer 文書]: the localiser installs nothing of it.
+      {{"a script saved as UTF-16 LE, a section name the ANSI code page lacks",
+        "[Printer \xE6\x96\x87\xE6\x9B\xB8]\r\n" + kReadmeEntry +
+            "[Help]\r\nHELP.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n",
+        {kMain},
+        ScriptSaving::kUtf16LittleEndian},
+       {{FindingCode::kSectionBeyondCodePage, Grade::kError, 1, "", "",
+         "which the localiser reads as \"Printer ??\": the installer's call names the section in that code page too, "
+         "and no name in it is the section's, so no call finds the section and nothing of it is installed"}},
+       2},
       {{"a script saved as UTF-16 big-endian",
         Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain},

@@ -768,6 +768,75 @@ TEST(CheckerMediumFindingsTest, TellsTheKeysOfASectionWindowsNeverFindsAsNotInst
   }
 }
 
+// A section whose name the code page can't hold: the checker, like the
+// localiser, asks for it by the name as read and gets no keys. Its keys, as the
+// script holds them, are not installed in every run, and its name's finding is
+// the one error of that cause. A section that has no keys, or whose runs have
+// their own, keeps them.
+TEST(CheckerMediumFindingsTest, TellsTheKeysOfASectionNoCallNamesAsNotInstalled) {
+  const struct {
+    const char* name;
+    std::u16string script;
+    std::vector<std::string> ids;
+    std::vector<std::string> keys;  // of the first section, in each run
+    std::vector<KeyFate> fates;
+  } cases[] = {
+      /* 0 */ {"a name beyond the code page",
+               u"[Printer \u6587\u66F8]\r\nA.TXT=MAIN.ZIP\r\n; a comment\r\n\u6587.TXT=MAIN.ZIP\r\n[Help]\r\n"
+               u"B.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n",
+               {"MC106", "MC107"},
+               {"A.TXT", "?.TXT"},
+               {KeyFate::kSectionNotFound, KeyFate::kSectionNotFound}},
+      /* 1 */
+      {"a name beyond the code page, no keys",
+       u"[Printer \u6587\u66F8]\r\n[Help]\r\nB.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n",
+       {"MC106"},
+       {},
+       {}},
+      /* 2 */
+      {"a name the code page holds, no keys",
+       u"[Printer ??]\r\n[Help]\r\nB.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D\r\n",
+       {"MC101"},
+       {},
+       {}},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    MediumReport report;
+    report.unzipLibrary.binding = LibraryBinding::kBound;
+    report.unzipLibrary.ours = true;
+    report.scriptBytes = Utf16LittleEndian(row.script);
+    report.archiveFolder = "Z:\\ARC";
+    report.sections = {{"Printer ??", {{"eng", {}}, {"DEU", {}}}},
+                       {"Help",
+                        {{"eng", {Key("B.TXT", KeyFate::kInstalled)}}, {"DEU", {Key("B.TXT", KeyFate::kInstalled)}}},
+                        {"B.TXT"},
+                        {{"B.TXT", "MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D", true}}}};
+    FindMediumProblems(&report, kLatin1);
+    EXPECT_EQ(IdsOf(report.findings), row.ids) << Described(report.findings);
+    ASSERT_FALSE(report.findings.empty());
+    EXPECT_EQ(report.findings[0].line, 1u);
+    for (const LanguageRun& run : report.sections[0].runs) {
+      SCOPED_TRACE(run.language);
+      std::vector<std::string> keys;
+      std::vector<KeyFate> fates;
+      for (const KeyReport& key : run.keys) {
+        keys.push_back(key.key);
+        fates.push_back(key.fate);
+        EXPECT_TRUE(key.attempts.empty());
+        EXPECT_EQ(OutcomeText(report, key, ""),
+                  "not installed: no call finds the section, whose name the ANSI code page can't hold");
+      }
+      EXPECT_EQ(keys, row.keys);
+      EXPECT_EQ(fates, row.fates);
+    }
+    EXPECT_EQ(report.sections[1].runs[0].keys[0].fate, KeyFate::kInstalled);
+    const std::string installed = "2 installed, " + std::to_string(2 * row.keys.size()) + " not";
+    EXPECT_NE(SummaryLine(report).find(installed), std::string::npos) << SummaryLine(report);
+    EXPECT_EQ(ExitStatusOf(report), kExitErrors);
+  }
+}
+
 // One cause, one finding: what follows from a name the code page changes goes
 // into that name's finding.
 TEST(CheckerMediumFindingsTest, FoldsTheConsequencesOfANameTheCodePageChanges) {
