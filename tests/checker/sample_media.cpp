@@ -271,7 +271,10 @@ const std::vector<SampleMedium>& SampleMedia() {
         ScriptSaving::kUtf16LittleEndian},
        {{FindingCode::kSectionBeyondCodePage, Grade::kError, 1, "", "",
          "which the localiser reads as \"Printer ??\": the installer's call names the section in that code page too, "
-         "and no name in it is the section's, so no call finds the section and nothing of it is installed"}},
+         "and no name in it is the section's, so no call finds the section and nothing of it is installed"},
+        // The section's entries ask for nothing: no call reads them.
+        Unasked("DEU\\drv\\PRINTER.DLL, ENG\\drv\\PRINTER.DLL, DEU\\README.TXT, ENG\\README.TXT, ENG\\NT40.INI, "
+                "ENG\\W95.INI")},
        2},
       {{"a script saved as UTF-16 big-endian",
         Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
