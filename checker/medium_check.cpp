@@ -14,6 +14,7 @@
 #include "disk_findings.h"
 #include "file_presence.h"
 #include "key_ladder.h"
+#include "key_outcome.h"
 #include "medium_findings.h"
 #include "member_check.h"
 #include "platform_text.h"
@@ -282,13 +283,7 @@ class MediumAnswers final : public AttemptAnswers {
       current_.target =
           TargetAt(JoinedPath(current_.destinationFolder, LastComponent(attempt.memberPath)), &current_.targetSize);
     if (current_.target == TargetFile::kReadOnlyFile || current_.target == TargetFile::kFolder) result = kWriteFailed;
-    current_.attempts.push_back(
-        {attempt.archivePath, attempt.memberPath, attempt.destinationFolder, result, archiveRead});
-    current_.archivePath = attempt.archivePath;
-    current_.memberPath = attempt.memberPath;
-    current_.source = attempt.fallbackFolder       ? FileSource::kFallbackFolder
-                      : attempt.alternativeArchive ? FileSource::kAlternativeArchive
-                                                   : FileSource::kLanguageCopy;
+    NoteAttempt(attempt, result, archiveRead, &current_);
     if (attempt.alternativeInPlaceOfMain && result == kMemberNotInArchive) NoteCopyPassedOver(attempt);
     return result;
   }
@@ -311,23 +306,7 @@ class MediumAnswers final : public AttemptAnswers {
   }
 
   void KeyDone(const char* key, const KeyOutcome& outcome) override {
-    current_.key = key;
-    current_.keyword = outcome.destination->keyword;
-    current_.result = outcome.lastResult;
-    switch (outcome.end) {
-      case KeyEnd::kCancelled:
-        current_.fate = KeyFate::kDiskPrompt;
-        break;
-      case KeyEnd::kSkipped:
-        current_.fate = KeyFate::kSkipped;
-        current_.skip = outcome.skip;
-        break;
-      case KeyEnd::kAnswered:
-        current_.fate = outcome.lastResult == kExtracted            ? KeyFate::kInstalled
-                        : outcome.lastResult == kMemberNotInArchive ? KeyFate::kNotFound
-                                                                    : KeyFate::kRefused;
-        break;
-    }
+    NoteKeyOutcome(key, outcome, &current_);
     current_.driveFolder = drive_.folder;
     if (current_.fate == KeyFate::kNotFound || !current_.diskWithoutArchive.empty())
       current_.lyingOn = DisksHolding(key);

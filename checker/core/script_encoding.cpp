@@ -141,28 +141,23 @@ Finding ValueBeyondCodePage(const std::string& section, const ScriptLine& writte
 // functions hand the localiser another one.
 void FindNamesBeyondCodePage(const std::string& text, const TextConversions& conversions,
                              std::vector<Finding>* findings) {
-  std::string section;
   for (const ScriptLine& line : LinesOf(text)) {
-    std::string read;
-    const bool same = conversions.fromUtf8(line.text, &read);
-    ScriptLine readLine;
-    if (!ParseLine(read, &readLine)) continue;
-    if (line.header) section = readLine.section;
-    if (same) continue;
-    Finding finding = [&] {
-      const Fact codePage = CodePageFact(conversions);
-      if (line.header) {
-        return MakeFinding(FindingCode::kSectionBeyondCodePage, section, "",
-                           {codePage, TextFact(FactKey::kSectionRead, readLine.section),
-                            TextFact(FactKey::kCharacters, CharactersLacked(line.section, conversions))});
-      }
-      if (readLine.key != line.key && !IsAscii(line.key)) {
-        return MakeFinding(FindingCode::kKeyBeyondCodePage, section, readLine.key,
-                           {codePage, TextFact(FactKey::kKeyRead, readLine.key),
-                            TextFact(FactKey::kCharacters, CharactersLacked(line.key, conversions))});
-      }
-      return ValueBeyondCodePage(section, line, readLine, conversions);
-    }();
+    // Windows parses the text as the script holds it and converts each name
+    // and value on its way out (LinesAsRead).
+    ScriptLine read = line;
+    const bool sectionSame = conversions.fromUtf8(line.section, &read.section);
+    const bool keySame = conversions.fromUtf8(line.key, &read.key);
+    const bool valueSame = conversions.fromUtf8(line.value, &read.value);
+    if (line.header ? sectionSame : keySame && valueSame) continue;
+    const Fact codePage = CodePageFact(conversions);
+    Finding finding =
+        line.header ? MakeFinding(FindingCode::kSectionBeyondCodePage, read.section, "",
+                                  {codePage, TextFact(FactKey::kSectionRead, read.section),
+                                   TextFact(FactKey::kCharacters, CharactersLacked(line.section, conversions))})
+        : !keySame  ? MakeFinding(FindingCode::kKeyBeyondCodePage, read.section, read.key,
+                                  {codePage, TextFact(FactKey::kKeyRead, read.key),
+                                   TextFact(FactKey::kCharacters, CharactersLacked(line.key, conversions))})
+                    : ValueBeyondCodePage(read.section, line, read, conversions);
     finding.line = line.number;
     findings->push_back(std::move(finding));
   }

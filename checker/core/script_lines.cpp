@@ -1,5 +1,8 @@
 #include "script_lines.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "script_encoding.h"
 #include "utf16_text.h"
 
@@ -101,17 +104,16 @@ std::vector<ScriptLine> LinesAsRead(const std::string& bytes, const TextConversi
     case ScriptEncoding::kUtf8Mark:
       return LinesOf(bytes);
   }
-  std::vector<ScriptLine> read;
-  std::string section;
-  for (const ScriptLine& line : LinesOf(Utf8OfUtf16LittleEndian(bytes.substr(2)))) {
-    std::string text;
-    conversions.fromUtf8(line.text, &text);
-    ScriptLine readLine;
-    if (!ParseLine(text, &readLine)) continue;
-    if (readLine.header) section = readLine.section;
-    readLine.number = line.number;
-    readLine.section = section;
-    read.push_back(readLine);
+  // Windows parses a UTF-16 script as it holds it and converts each name and
+  // value on its way out: a character the code page fits to '=', '[', ']' or
+  // ';' splits no line and starts no comment.
+  std::vector<ScriptLine> read = LinesOf(Utf8OfUtf16LittleEndian(bytes.substr(2)));
+  for (ScriptLine& line : read) {
+    for (std::string* text : {&line.text, &line.section, &line.key, &line.value}) {
+      std::string converted;
+      conversions.fromUtf8(*text, &converted);
+      *text = std::move(converted);
+    }
   }
   return read;
 }

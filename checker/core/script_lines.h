@@ -36,8 +36,9 @@ std::vector<std::string> ScriptTextLines(const std::string& bytes);
 std::vector<ScriptLine> LinesOf(const std::string& text);
 
 // The lines of the script's bytes with the names the localiser reads: in the
-// ANSI code page, a UTF-16 LE script's converted line by line. None for a
-// script Windows finds no section in (UTF-16 big-endian).
+// ANSI code page, a UTF-16 LE script's parsed as it is, then its names and
+// values converted. None for a script Windows finds no section in (UTF-16
+// big-endian).
 std::vector<ScriptLine> LinesAsRead(const std::string& bytes, const TextConversions& conversions);
 
 // Where the sections and keys stand: the first header of a section, and a

@@ -867,15 +867,6 @@ TEST(CheckerMediumFindingsTest, FoldsTheConsequencesOfANameTheCodePageChanges) {
   EXPECT_EQ(findings[4].section, "Help");
 }
 
-// Code page 1252 with its best fit for the full-width comma, which the
-// platform's conversion reads as a comma.
-bool BestFitLatin1OfUtf8(const std::string& utf8, std::string* ansi) {
-  std::string commas = utf8;
-  for (std::size_t at = commas.find("\xEF\xBC\x8C"); at != std::string::npos; at = commas.find("\xEF\xBC\x8C"))
-    commas.replace(at, 3, ",");
-  return Latin1OfUtf8(commas, ansi) && commas == utf8;
-}
-
 // One cause, one finding: a value the code page changes is the cause of what
 // its fields make as read; a name in it, of what the archives hold under the
 // name read and of the prompt for an archive read so. Mistakes of the value as

@@ -8,8 +8,10 @@
 
 #include "text_conversions.h"
 
-// Every code point below 256 is its own byte, any other one becomes '?'.
-inline bool Latin1OfUtf8(const std::string& utf8, std::string* ansi) {
+// Every code point below 256 is its own byte, any other one becomes '?'; with
+// bestFit, as Windows' best fit for code page 1252 makes them, a full-width
+// form of an ASCII character (U+FF01 to U+FF5E) becomes that character.
+inline bool Latin1OfUtf8Fitted(const std::string& utf8, std::string* ansi, bool bestFit) {
   ansi->clear();
   bool same = true;
   for (std::size_t at = 0; at < utf8.size();) {
@@ -19,10 +21,16 @@ inline bool Latin1OfUtf8(const std::string& utf8, std::string* ansi) {
     for (std::size_t i = 1; i < length && at + i < utf8.size(); ++i)
       code = code << 6 | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
     same = same && code < 0x100;
-    ansi->push_back(code < 0x100 ? static_cast<char>(code) : '?');
+    const bool fullWidth = bestFit && code >= 0xFF01 && code <= 0xFF5E;
+    ansi->push_back(code < 0x100 ? static_cast<char>(code) : fullWidth ? static_cast<char>(code - 0xFF01 + '!') : '?');
     at += length;
   }
   return same;
+}
+
+inline bool Latin1OfUtf8(const std::string& utf8, std::string* ansi) { return Latin1OfUtf8Fitted(utf8, ansi, false); }
+inline bool BestFitLatin1OfUtf8(const std::string& utf8, std::string* ansi) {
+  return Latin1OfUtf8Fitted(utf8, ansi, true);
 }
 
 // Each byte the character of its code, as UTF-8.
@@ -63,6 +71,9 @@ inline bool Latin1PathForms(const std::string& ansi, PathForms* forms) {
 }
 
 inline TextConversions Latin1Conversions() { return {1252, Latin1OfUtf8, ComposedLatin1, Latin1PathForms}; }
+inline TextConversions BestFitLatin1Conversions() {
+  return {1252, BestFitLatin1OfUtf8, ComposedLatin1, Latin1PathForms};
+}
 
 // The text as a script saved as UTF-16 LE with its mark.
 inline std::string Utf16LittleEndian(const std::u16string& text) {
