@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <set>
 #include <unordered_set>
 
 #include "allowed_findings.h"
@@ -111,15 +112,21 @@ struct Language {
   bool standIn;
 };
 
+// An archive an entry names, in the archive folder or the folder of a disk given.
+struct NamedArchive {
+  std::string path;
+  std::string name;  // as the entry names it
+};
+
 // "eng", the language of a profile without one; every first-level folder of
 // the archives the entries name, on every disk given; and one stand-in for all
 // the languages without a folder, which all walk the same ladder.
-std::vector<Language> LanguagesOf(const std::vector<std::string>& archivePaths, ArchiveShelf& archives) {
+std::vector<Language> LanguagesOf(const std::vector<NamedArchive>& named, ArchiveShelf& archives) {
   std::vector<std::string> codes{"eng"};
-  for (const std::string& path : archivePaths) {
-    const ShelvedArchive* archive = archives.Of(path);
-    if (archive == nullptr) continue;
-    for (const StoredName& member : archive->names) AddLanguageOfMember(member, &codes);
+  for (const NamedArchive& archive : named) {
+    const ShelvedArchive* shelved = archives.Of(archive.path);
+    if (shelved == nullptr) continue;
+    for (const StoredName& member : shelved->names) AddLanguageOfMember(member, &codes);
   }
   std::sort(codes.begin() + 1, codes.end());
   std::vector<Language> languages;
@@ -356,28 +363,19 @@ std::string BytesOf(const std::uint8_t* bytes, std::size_t size) {
   return size == 0 ? std::string() : std::string(reinterpret_cast<const char*>(bytes), size);
 }
 
-// The names of every archive an attempt of the run missed in, listed once.
-void ListMissedArchives(const LanguageRun& run, ArchiveShelf& archives, std::vector<ArchiveListing>* listings,
-                        std::vector<std::string>* unreadable) {
-  for (const KeyReport& key : run.keys) {
-    for (const AttemptRecord& attempt : key.attempts) {
-      if (attempt.result != kMemberNotInArchive) continue;
-      const std::string& path = attempt.archiveRead;
-      const auto listed = [&](const ArchiveListing& listing) { return listing.path == path; };
-      if (std::any_of(listings->begin(), listings->end(), listed) ||
-          std::find(unreadable->begin(), unreadable->end(), path) != unreadable->end())
-        continue;
-      const ShelvedArchive* archive = archives.Of(path);
-      if (archive == nullptr || archive->read != LookupResult::kFound) {
-        unreadable->push_back(path);
-        continue;
-      }
-      ArchiveListing listing{path, {}};
-      for (const StoredName& name : archive->names) {
-        listing.names.push_back({name.flags, BytesOf(name.name, name.nameLength), BytesOf(name.extra, name.extraSize)});
-      }
-      listings->push_back(std::move(listing));
+// The names of every archive named that can be read, each file listed once
+// under the first name that reaches it.
+void ListArchives(const std::vector<NamedArchive>& named, ArchiveShelf& archives,
+                  std::vector<ArchiveListing>* listings) {
+  std::set<const ShelvedArchive*> listed;
+  for (const NamedArchive& archive : named) {
+    const ShelvedArchive* shelved = archives.Of(archive.path);
+    if (shelved == nullptr || shelved->read != LookupResult::kFound || !listed.insert(shelved).second) continue;
+    ArchiveListing listing{archive.path, {}, archive.name};
+    for (const StoredName& name : shelved->names) {
+      listing.names.push_back({name.flags, BytesOf(name.name, name.nameLength), BytesOf(name.extra, name.extraSize)});
     }
+    listings->push_back(std::move(listing));
   }
 }
 
@@ -403,7 +401,6 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, Va
   const std::string installation = request.installationFolderGiven ? request.installationFolder : kInstallationStandIn;
   const std::string system = request.systemFolderGiven ? request.systemFolder : kSystemStandIn;
   const std::string windows = request.windowsFolderGiven ? request.windowsFolder : kWindowsStandIn;
-  std::vector<std::string> unreadable;
   for (std::size_t i = 0; i < languages.size(); ++i) {
     const Language& language = languages[i];
     LanguageRun run{language.code, {}, language.standIn};
@@ -421,46 +418,63 @@ void CheckSection(const CheckRequest& request, const std::string& scriptPath, Va
       unreached.key = keys[k];
       run.keys.push_back(std::move(unreached));
     }
-    ListMissedArchives(run, archives, &report->archives, &unreadable);
     sectionReport.runs.push_back(std::move(run));
   }
   report->sections.push_back(std::move(sectionReport));
 }
 
-// The archives the entries name, in the archive folder and in the folder of
-// every disk given.
-std::vector<std::string> ArchivesNamed(const CheckRequest& request, const std::string& scriptPath, ValueReads& values,
-                                       const std::vector<std::string>& sections) {
-  std::vector<std::string> folders{request.archiveFolder};
-  for (const DiskFolder& disk : request.disks) folders.push_back(disk.folder);
-  std::vector<std::string> paths;
+// The entries of the sections, each key once with the value the localiser reads.
+std::vector<ScriptEntry> EntriesOf(const std::string& scriptPath, ValueReads& values,
+                                   const std::vector<std::string>& sections) {
+  std::vector<ScriptEntry> entries;
+  std::unordered_set<std::string> sectionsSeen;
   for (const std::string& section : sections) {
+    if (!sectionsSeen.insert(FoldedKey(section)).second) continue;
     ReadBuffer keyList;
     const std::size_t keyListLength = ReadKeyList(keyList, section.c_str(), scriptPath.c_str());
+    std::unordered_set<std::string> keysSeen;
     for (const std::string& key : NamesOf(keyList.text(), keyListLength)) {
-      const std::string& text = values.Of(section, key).text;
-      std::vector<char> value(text.c_str(), text.c_str() + text.size() + 1);
-      const FileEntry entry = SplitFileEntry(value.data(), value.size());
-      for (const char* name : {entry.archiveName, entry.alternativeArchiveName}) {
-        for (const std::string& folder : folders) {
-          const std::string path = BoundedJoin(folder, name);
-          if (name[0] == '\0' || path.empty() || std::find(paths.begin(), paths.end(), path) != paths.end()) continue;
-          paths.push_back(path);
-        }
+      if (keysSeen.insert(FoldedKey(key)).second) entries.push_back({section, key, values.Of(section, key).text});
+    }
+  }
+  return entries;
+}
+
+// The archives the entries name, in the archive folder and in the folder of
+// every disk given.
+std::vector<NamedArchive> ArchivesNamed(const CheckRequest& request, const std::vector<ScriptEntry>& entries) {
+  std::vector<std::string> folders{request.archiveFolder};
+  for (const DiskFolder& disk : request.disks) folders.push_back(disk.folder);
+  std::vector<NamedArchive> named;
+  std::unordered_set<std::string> paths;
+  for (const ScriptEntry& entry : entries) {
+    std::vector<char> value(entry.value.c_str(), entry.value.c_str() + entry.value.size() + 1);
+    const FileEntry fields = SplitFileEntry(value.data(), value.size());
+    for (const char* name : {fields.archiveName, fields.alternativeArchiveName}) {
+      for (const std::string& folder : folders) {
+        const std::string path = BoundedJoin(folder, name);
+        if (name[0] == '\0' || path.empty() || !paths.insert(path).second) continue;
+        named.push_back({path, name});
       }
     }
   }
-  return paths;
+  return named;
 }
 
 // Every section's keys, values and runs, each value and archive read once.
 void GatherSections(const CheckRequest& request, const std::string& scriptPath, MediumReport* report) {
-  const std::vector<std::string> sections = request.sections.empty() ? SectionNames(scriptPath) : request.sections;
+  const std::vector<std::string> scriptSections = SectionNames(scriptPath);
+  const std::vector<std::string>& sections = request.sections.empty() ? scriptSections : request.sections;
   ValueReads values(scriptPath);
   ArchiveShelf archives;
+  // Every entry asks for its members, in the sections checked or not.
+  report->entries = EntriesOf(scriptPath, values, scriptSections);
+  ListArchives(ArchivesNamed(request, report->entries), archives, &report->archives);
   std::vector<Language> languages;
   if (request.languages.empty()) {
-    languages = LanguagesOf(ArchivesNamed(request, scriptPath, values, sections), archives);
+    const std::vector<ScriptEntry> chosen =
+        request.sections.empty() ? std::vector<ScriptEntry>() : EntriesOf(scriptPath, values, sections);
+    languages = LanguagesOf(ArchivesNamed(request, request.sections.empty() ? report->entries : chosen), archives);
   } else {
     for (const std::string& code : request.languages) languages.push_back({code, false});
   }

@@ -141,6 +141,10 @@ const char* FactKeyName(FactKey key) {
       return "lyingOnDisks";
     case FactKey::kLyingInFolders:
       return "lyingInFolders";
+    case FactKey::kMembers:
+      return "members";
+    case FactKey::kAskedFor:
+      return "askedFor";
   }
   return "";
 }

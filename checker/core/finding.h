@@ -61,7 +61,12 @@ enum class FactKey {
   // its folder), and its folder.
   kLyingOnDisks,
   kLyingInFolders,
+  kMembers,   // files, a list of at most kMostListedMembers names as the localiser writes paths
+  kAskedFor,  // member paths an entry asks for and the archive lacks, a list
 };
+
+// The most member names a fact lists; a count beside it tells them all.
+constexpr long long kMostListedMembers = 10;
 
 struct Fact {
   FactKey key;

@@ -160,6 +160,11 @@ const FindingDefinition kFindingDefinitions[kFindingCodeCount] = {
      "silence: most often a copy forgotten or misnamed in that folder. Add the copy under the name the entry asks "
      "for, or correct its name.",
      "mc308"},
+    {FindingCode::kMemberUnasked, "MC309", Grade::kWarning, "An archive holds files that no entry asks for.",
+     "No entry of the script asks for the file in any language folder or the fall-back folder, so nothing installs "
+     "it: most often an entry forgotten or a member or key misnamed, sometimes on purpose (a readme). Add the "
+     "entry, correct the name, or leave the file out of the archive.",
+     "mc309"},
     {FindingCode::kDiskNeeded, "MC401", Grade::kWarning, "The archive is not in the archive folder: a disk prompt.",
      "The user is asked to insert the disk the entry names; Cancel ends the run, and the later keys are not "
      "installed. Give the disk's folder with --disk to check the run past the prompt.",

@@ -49,6 +49,7 @@ enum class FindingCode {
   kMemberBeyondCodePage,
   kMemberDecomposed,
   kLanguageFallsBack,
+  kMemberUnasked,
   // MC4xx: the disks.
   kDiskNeeded,
   kDiskWithoutArchive,

@@ -295,6 +295,20 @@ std::string FindingMessage(const Finding& finding) {
              " where other languages have their own copy: the fall-back copy is installed" +
              (near.empty() ? std::string() : "; near names in the language's folder: " + near);
     }
+    case FindingCode::kMemberUnasked: {
+      const long long count = FactNumber(finding, FactKey::kCount);
+      const long long more = count - kMostListedMembers;
+      const std::string members =
+          Joined(FactTexts(finding, FactKey::kMembers)) + (more > 0 ? " and " + Number(more) + " more" : "");
+      if (FindFact(finding, FactKey::kAskedFor) != nullptr)
+        return text(FactKey::kPath) + " holds " + members + ", which no entry asks for, near " +
+               Joined(FactTexts(finding, FactKey::kAskedFor)) +
+               ", which this entry asks for and the archive lacks: most likely the member or the key is misnamed";
+      return text(FactKey::kPath) + " holds " + (count == 1 ? "a file" : Number(count) + " files") +
+             " that no entry of the script asks for in any language folder or the fall-back folder, so nothing "
+             "installs " +
+             (count == 1 ? "it: " : "them: ") + members;
+    }
     case FindingCode::kDiskNeeded:
       return "needs another disk: " + text(FactKey::kArchive) + " is not in the archive folder, so the user is asked " +
              quoted(FactKey::kPrompt) + "; " + CancelEnds(FactNumber(finding, FactKey::kLaterKeys));

@@ -14,6 +14,7 @@
 #include "replaced_files.h"
 #include "script_encoding.h"
 #include "section_findings.h"
+#include "unasked_members.h"
 #include "unread_sections.h"
 #include "volume_space.h"
 
@@ -89,12 +90,14 @@ void FindMediumProblems(MediumReport* report, const TextConversions& conversions
     FindSectionProblems(section, &findings);
     FindRunProblems(section, &findings);
     FindMemberNameMisses(section, report->archives, conversions, &findings);
-    FindLanguageFallbacks(section, report->archives, conversions, &findings);
+    FindLanguageFallbacks(section, report->archives, &findings);
     FindReplacedFiles(section, &findings);
     FindFarExpansions(section, &findings);
     FindDeviceNames(section, conversions, &findings);
   }
   FindVolumesTooSmall(*report, &findings);
+  // After the fallbacks, whose near names it leaves to them.
+  FindUnaskedMembers(report->entries, report->archives, conversions, &findings);
   NameNearSections(scriptSections, &findings);
   FindDiskDisagreements(report->sections, &findings);
   FindDisksNotNamed(report->sections, report->disksGiven, &findings);

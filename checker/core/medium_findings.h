@@ -8,8 +8,8 @@
 #include "script_lines.h"
 #include "text_conversions.h"
 
-// Sets report->findings: the unzip library's, the script's bytes', then each
-// section's; one finding for what several languages share, each placed on its
+// Sets report->findings: the unzip library's, the script's bytes', each
+// section's, then the archives' and the disks'; one finding for what several languages share, each placed on its
 // line of the script.
 void FindMediumProblems(MediumReport* report, const TextConversions& conversions);
 

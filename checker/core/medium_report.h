@@ -151,6 +151,14 @@ struct SectionReport {
   std::vector<std::string> keysPastCeiling = {};
 };
 
+// An entry of the script, of any section (checked or not), with the value the
+// localiser reads for it: what the whole script asks the archives for.
+struct ScriptEntry {
+  std::string section;
+  std::string key;
+  std::string value;
+};
+
 // A name an archive's directory holds, as stored.
 struct ListedName {
   std::uint16_t flags;
@@ -158,10 +166,11 @@ struct ListedName {
   std::string extra;
 };
 
-// The names of an archive that an attempt missed in, as the check read it.
+// The names of an archive the script names, as the check read it.
 struct ArchiveListing {
-  std::string path;
+  std::string path;  // in the archive folder or the folder of a disk given
   std::vector<ListedName> names;
+  std::string archiveName = {};  // as the entries name it, in its folder
   // The names by their place, indexed by the bytes each is compared by, whole
   // and behind each of its folder levels, and by the composed form of those
   // stored decomposed (IndexListing): the rules ask about thousands of keys.
@@ -169,6 +178,9 @@ struct ArchiveListing {
   MemberNameIndex tails = {};
   MemberNameIndex composed = {};
   std::map<std::uint32_t, std::string> composedNames = {};
+  // The files below each first-level folder, by the folder's name in upper
+  // case, as the localiser writes their paths (IndexListing).
+  std::map<std::string, std::vector<std::string>> folderFiles = {};
 };
 
 // The volume of a destination folder that files are installed in, and the
@@ -187,9 +199,12 @@ struct MediumReport {
   UnzipLibraryReport unzipLibrary;  // when it is not bound, no section is walked
   std::vector<SectionReport> sections;
   std::vector<Finding> findings;
-  std::string scriptBytes = {};               // the script file as read
-  std::vector<ArchiveListing> archives = {};  // those read: every archive an attempt missed in
-  std::vector<std::string> disksGiven = {};   // the labels and numbers given with --disk
+  std::string scriptBytes = {};  // the script file as read
+  // Every archive an entry of the script names, in the archive folder and in
+  // the folder of every disk given, that could be read: once each.
+  std::vector<ArchiveListing> archives = {};
+  std::vector<ScriptEntry> entries = {};     // of every section of the script
+  std::vector<std::string> disksGiven = {};  // the labels and numbers given with --disk
   // The sections in the order the installer calls them (--call), the disk in
   // the drive carried from one to the next; empty: each section checked alone,
   // from the first disk.

@@ -10,17 +10,13 @@
 
 namespace {
 
-StoredName StoredOf(const ListedName& listed) {
-  return {listed.flags, reinterpret_cast<const std::uint8_t*>(listed.name.data()), listed.name.size(),
-          reinterpret_cast<const std::uint8_t*>(listed.extra.data()), listed.extra.size()};
-}
-
 // The first length bytes of the name as the report shows them, in the ANSI
 // code page.
 std::string Shown(const StoredName& stored, std::size_t length, const TextConversions& conversions) {
   const ComparedName name = NameComparedBy(stored);
   const std::string text(reinterpret_cast<const char*>(name.bytes), length);
-  if (!name.utf8Form) return text;
+  // A listing of thousands asks the platform only about the names beyond ASCII.
+  if (!name.utf8Form || IsAscii(text)) return text;
   std::string ansi;
   conversions.fromUtf8(text, &ansi);
   return ansi;
@@ -105,22 +101,6 @@ bool FindDecomposedName(const std::string& section, const KeyReport& key, const 
 // The most near names a finding lists.
 constexpr std::size_t kMostNearNames = 3;
 
-// The files of the archive in the language's folder, as the localiser writes
-// their paths; empty when the archive has no such folder.
-std::vector<std::string> FilesInFolder(const ArchiveListing& archive, const std::string& language,
-                                       const TextConversions& conversions) {
-  std::vector<std::string> files;
-  for (const ListedName& listed : archive.names) {
-    std::string name = Shown(StoredOf(listed), conversions);
-    for (char& c : name) c = c == '/' ? '\\' : c;
-    if (name.size() <= language.size() + 1 || name.back() == '\\' || name[language.size()] != '\\' ||
-        !EqualsIgnoringCase(name.substr(0, language.size()).c_str(), language.c_str()))
-      continue;
-    files.push_back(std::move(name));
-  }
-  return files;
-}
-
 // The language's own copy, another file than the fall-back copy: the language
 // whose folder the fall-back folder is has no copy of its own.
 bool OwnCopyInstalled(const KeyReport& key, const KeyReport& fallback) {
@@ -129,6 +109,30 @@ bool OwnCopyInstalled(const KeyReport& key, const KeyReport& fallback) {
 }
 
 }  // namespace
+
+StoredName StoredOf(const ListedName& listed) {
+  return {listed.flags, reinterpret_cast<const std::uint8_t*>(listed.name.data()), listed.name.size(),
+          reinterpret_cast<const std::uint8_t*>(listed.extra.data()), listed.extra.size()};
+}
+
+std::string ShownPath(const ListedName& listed, const TextConversions& conversions) {
+  std::string name = Shown(StoredOf(listed), conversions);
+  for (char& c : name) c = c == '/' ? '\\' : c;
+  return name;
+}
+
+std::string FolderKey(const std::string& folder) {
+  std::string key = folder;
+  for (char& c : key) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return key;
+}
+
+const ArchiveListing* ListingOf(const std::vector<ArchiveListing>& archives, const std::string& path) {
+  for (const ArchiveListing& listing : archives) {
+    if (EqualsIgnoringCase(listing.path.c_str(), path.c_str())) return &listing;
+  }
+  return nullptr;
+}
 
 std::size_t FoldersInFront(const StoredName& stored, const WantedName& wanted) {
   const ComparedName name = NameComparedBy(stored);
@@ -145,11 +149,16 @@ std::size_t FoldersInFront(const StoredName& stored, const WantedName& wanted) {
 void IndexListing(ArchiveListing* listing, const TextConversions& conversions) {
   listing->whole = listing->tails = listing->composed = MemberNameIndex();
   listing->composedNames.clear();
+  listing->folderFiles.clear();
   for (std::size_t i = 0; i < listing->names.size(); ++i) {
     const auto id = static_cast<std::uint32_t>(i);
     const ComparedName name = NameComparedBy(StoredOf(listing->names[i]));
     listing->whole.Add(id, name.bytes, name.length);
     listing->tails.AddTails(id, name.bytes, name.length);
+    std::string path = ShownPath(listing->names[i], conversions);
+    const std::size_t folderEnd = path.find('\\');
+    if (folderEnd != 0 && folderEnd != std::string::npos && path.back() != '\\')
+      listing->folderFiles[FolderKey(path.substr(0, folderEnd))].push_back(std::move(path));
     // Text in ASCII is composed already: only the others ask the platform.
     if (!name.utf8Form || !IsMultiByteUtf8(name.bytes, name.length)) continue;
     const std::string text(reinterpret_cast<const char*>(name.bytes), name.length);
@@ -168,11 +177,9 @@ void FindMemberNameMisses(const SectionReport& section, const std::vector<Archiv
       bool encodingTold = false;
       for (const AttemptRecord& attempt : key.attempts) {
         if (attempt.result != kMemberNotInArchive) continue;
-        const auto listing = std::find_if(archives.begin(), archives.end(), [&](const ArchiveListing& listed) {
-          return listed.path == attempt.archiveRead;
-        });
+        const ArchiveListing* listing = ListingOf(archives, attempt.archiveRead);
         PathForms forms;
-        if (listing == archives.end() || !conversions.pathForms(attempt.memberPath, &forms)) continue;
+        if (listing == nullptr || !conversions.pathForms(attempt.memberPath, &forms)) continue;
         const WantedName wanted = forms.Wanted();
         FindFolderLevel(section.name, attempt, *listing, wanted, conversions, &levelsTold, findings);
         // The first miss of a key tells the cure; the later ones repeat it.
@@ -186,7 +193,7 @@ void FindMemberNameMisses(const SectionReport& section, const std::vector<Archiv
 }
 
 void FindLanguageFallbacks(const SectionReport& section, const std::vector<ArchiveListing>& archives,
-                           const TextConversions& conversions, std::vector<Finding>* findings) {
+                           std::vector<Finding>* findings) {
   for (const LanguageRun& run : section.runs) {
     if (run.standIn) continue;
     for (std::size_t k = 0; k < run.keys.size(); ++k) {
@@ -198,15 +205,14 @@ void FindLanguageFallbacks(const SectionReport& section, const std::vector<Archi
       });
       // The ladder's first attempt asks for the language's own copy.
       const AttemptRecord& own = key.attempts.front();
-      const auto listing = std::find_if(archives.begin(), archives.end(),
-                                        [&](const ArchiveListing& listed) { return listed.path == own.archiveRead; });
-      if (!othersOwn || own.result != kMemberNotInArchive || listing == archives.end()) continue;
-      const std::vector<std::string> files = FilesInFolder(*listing, run.language, conversions);
+      const ArchiveListing* listing = ListingOf(archives, own.archiveRead);
+      if (!othersOwn || own.result != kMemberNotInArchive || listing == nullptr) continue;
       // A language without a folder of its own takes every file from the fall-back folder.
-      if (files.empty()) continue;
+      const auto files = listing->folderFiles.find(FolderKey(run.language));
+      if (files == listing->folderFiles.end()) continue;
       std::vector<Fact> facts{TextFact(FactKey::kArchive, LastComponent(own.archivePath)),
                               TextFact(FactKey::kMember, own.memberPath)};
-      const std::vector<std::string> near = NearNames(own.memberPath, files, kMostNearNames);
+      const std::vector<std::string> near = NearNames(own.memberPath, files->second, kMostNearNames);
       if (!near.empty()) facts.push_back(TextFact(FactKey::kNearNames, NameList(near)));
       findings->push_back(
           MakeFinding(FindingCode::kLanguageFallsBack, section.name, key.key, std::move(facts), {run.language}));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "medium_report.h"
@@ -17,8 +18,20 @@
 // name does not end in the wanted path behind whole folder levels.
 std::size_t FoldersInFront(const StoredName& stored, const WantedName& wanted);
 
-// Indexes the listing's names (its whole, tails and composed indexes): once a
-// check, before the rules ask about the thousands of keys of a large medium.
+// The listed name as our unzip library reads it.
+StoredName StoredOf(const ListedName& listed);
+// The name as the localiser writes member paths: in the ANSI code page, with
+// '\' between its folders.
+std::string ShownPath(const ListedName& listed, const TextConversions& conversions);
+// A first-level folder's name as ArchiveListing::folderFiles keys it.
+std::string FolderKey(const std::string& folder);
+// The listing of the archive at that path, in any letter case as Windows opens
+// it; nullptr when it was not read.
+const ArchiveListing* ListingOf(const std::vector<ArchiveListing>& archives, const std::string& path);
+
+// Indexes the listing's names (its whole, tails and composed indexes, and its
+// files by first-level folder): once a check, before the rules ask about the
+// thousands of keys of a large medium.
 void IndexListing(ArchiveListing* listing, const TextConversions& conversions);
 
 // For every attempt of the section's runs that missed in an archive listed,
@@ -31,4 +44,4 @@ void FindMemberNameMisses(const SectionReport& section, const std::vector<Archiv
 // own copy (not the fall-back copy, which its own language gets): most likely a copy forgotten or misnamed in that
 // folder. Names the members of that folder nearest to the path asked for.
 void FindLanguageFallbacks(const SectionReport& section, const std::vector<ArchiveListing>& archives,
-                           const TextConversions& conversions, std::vector<Finding>* findings);
+                           std::vector<Finding>* findings);

@@ -19,6 +19,10 @@ struct PathForms {
   WantedName Wanted() const;
 };
 
+// True when every byte is ASCII, which reads the same in the ANSI and OEM code
+// pages and in UTF-8: a text that needs no conversion.
+bool IsAscii(const std::string& text);
+
 struct TextConversions {
   unsigned codePage;  // the ANSI code page's number
   // UTF-8 text into the ANSI code page as the profile functions convert a

@@ -125,7 +125,7 @@ TEST(CheckerCommandLineTest, ReportsEveryEntryAndExitsWithTheWorstGrade) {
       << text.out;
   EXPECT_NE(text.out.find("README.TXT  not reached: the run ends at the disk prompt for FONTS.DAT"), std::string::npos)
       << text.out;
-  EXPECT_NE(text.out.find("1 section, 1 language, 2 entries checked: 0 installed, 2 not; 0 errors, 1 warning"),
+  EXPECT_NE(text.out.find("1 section, 1 language, 2 entries checked: 0 installed, 2 not; 0 errors, 2 warnings"),
             std::string::npos)
       << text.out;
   EXPECT_EQ(text.err, "");
@@ -364,6 +364,50 @@ TEST(CheckerCommandLineTest, ReportsFindingsOfTheWholeScriptWithoutASection) {
   EXPECT_NE(json.out.find("{\"code\": \"MC102\", \"grade\": \"error\", \"section\": null, \"key\": null, "
                           "\"languages\": [], \"line\": null, \"facts\": {\"codePage\": 1252}, \"message\": "
                           "\"the script is saved as UTF-16 big-endian"),
+            std::string::npos)
+      << json.out;
+}
+
+// The files no entry asks for, on every disk the check sees: the entries of
+// the sections not checked ask too, and each copy of an archive is told apart.
+TEST(CheckerCommandLineTest, TellsTheFilesNoEntryOfTheWholeScriptAsksFor) {
+  TempFolder root;
+  const SampleMedium* sample = FindSampleMedium("files no entry asks for: a key misnamed, a readme");
+  ASSERT_NE(sample, nullptr);
+  const MediumFolders folders{root.Join("SRC"), root.Join("ARC")};
+  LayMedium(sample->medium, folders);
+  // Disk 1's copy of the archive, as the user may insert it, holds one file more.
+  const std::string copy = root.Join("COPY");
+  LayArchives({{"DRV.ZIP", {"ENG/drv/PRINTER.DLL", "ENG/HELP.TXT", "ENG/drv/OLD.DLL"}}}, copy);
+  const std::string media = "\"" + folders.script + "\" \"" + folders.archives + "\" --section Printer";
+
+  const CheckerOutput text = RunChecker(root, media + " --disk \"1=" + copy + "\"");
+  EXPECT_EQ(text.exitStatus, 2u) << text.out << text.err;
+  const std::string script = folders.script + "\\MERAVINT.INI";
+  for (const std::string& line :
+       {script + ":2: warning: [Printer] PRNTER.DLL: " + folders.archives +
+            "\\DRV.ZIP holds ENG\\drv\\PRINTER.DLL, DEU\\drv\\PRINTER.DLL, which no entry asks for, near "
+            "ENG\\drv\\PRNTER.DLL, DEU\\drv\\PRNTER.DLL, which this entry asks for and the archive lacks: most "
+            "likely the member or the key is misnamed [MC309]\r\n",
+        script + ": warning: " + folders.archives +
+            "\\DRV.ZIP holds a file that no entry of the script asks for in any language folder or the fall-back "
+            "folder, so nothing installs it: README.TXT [MC309]\r\n",
+        script + ":2: warning: [Printer] PRNTER.DLL: " + copy +
+            "\\DRV.ZIP holds ENG\\drv\\PRINTER.DLL, which no entry asks for, near ENG\\drv\\PRNTER.DLL",
+        script + ": warning: " + copy + "\\DRV.ZIP holds a file that no entry of the script asks for"}) {
+    EXPECT_NE(text.out.find(line), std::string::npos) << line << "\n" << text.out;
+  }
+  // [Help], not checked, asks for ENG\HELP.TXT in both copies.
+  EXPECT_EQ(text.out.find("HELP.TXT"), std::string::npos) << text.out;
+
+  const CheckerOutput json = RunChecker(root, media + " --json");
+  EXPECT_NE(json.out.find("{\"code\": \"MC309\", \"grade\": \"warning\", \"section\": null, \"key\": null, "
+                          "\"languages\": [], \"line\": null, \"facts\": {\"archive\": \"DRV.ZIP\", \"path\": "),
+            std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find("\"members\": [\"README.TXT\"], \"count\": 1}"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"members\": [\"ENG\\\\drv\\\\PRINTER.DLL\", \"DEU\\\\drv\\\\PRINTER.DLL\"], \"count\": 2, "
+                          "\"askedFor\": [\"ENG\\\\drv\\\\PRNTER.DLL\", \"DEU\\\\drv\\\\PRNTER.DLL\"]}"),
             std::string::npos)
       << json.out;
 }

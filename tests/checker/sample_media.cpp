@@ -13,6 +13,14 @@ const MediumArchive kExtras{"EXTRAS.ZIP", {"DEU/FONTS.DAT", "ENG/FONTS.DAT"}};
 
 std::string Lines(const std::string& section) { return "[Printer]\r\n" + section; }
 
+// The files of an archive that no entry asks for, as listed: the samples share
+// archives that hold more than each script asks for.
+ExpectedFinding Unasked(const std::string& members) {
+  return {FindingCode::kMemberUnasked, Grade::kWarning, 0, "", "", "so nothing installs them: " + members};
+}
+const ExpectedFinding kMainBesideReadme =
+    Unasked("DEU\\drv\\PRINTER.DLL, ENG\\drv\\PRINTER.DLL, ENG\\HELP.TXT, ENG\\NT40.INI, ENG\\W95.INI");
+
 // The stand-in for every language without a folder of its own, as findings name it.
 const std::string kOther = "any other language such as FRA";
 
@@ -86,12 +94,14 @@ const std::vector<SampleMedium>& SampleMedia() {
        {},
        0},
       {{"keyword in lower case", Lines("PRINTER.DLL=MAIN.ZIP,NULL,drv,ENG,installdir,1,Disk 1,1,Disk 1\r\n"), {kMain}},
-       {{FindingCode::kKeywordMistyped, Grade::kError, 2, "PRINTER.DLL", "", "\"installdir\" is not INSTALLDIR"}},
+       {{FindingCode::kKeywordMistyped, Grade::kError, 2, "PRINTER.DLL", "", "\"installdir\" is not INSTALLDIR"},
+        Unasked("ENG\\HELP.TXT, DEU\\README.TXT, ENG\\README.TXT, ENG\\NT40.INI, ENG\\W95.INI")},
        2},
       {{"a finding the script allows",
         Lines("; meravint-check: allow MC206\r\n"
               "PRINTER.DLL=MAIN.ZIP,NULL,drv,ENG,installdir,1,Disk 1,1,Disk 1\r\n"),
-        {kMain}},
+        // Only what the entry asks for: no other finding.
+        {{"MAIN.ZIP", {"DEU/drv/PRINTER.DLL", "ENG/drv/PRINTER.DLL"}}}},
        {{FindingCode::kKeywordMistyped, Grade::kError, 3, "PRINTER.DLL", "", "\"installdir\" is not INSTALLDIR",
          Allowance::kByScript}},
        0},
@@ -100,10 +110,12 @@ const std::vector<SampleMedium>& SampleMedia() {
         {kMain}},
        {{FindingCode::kBlankAfterComma, Grade::kWarning, 2, "README.TXT", "",
          "blank after the comma in front of destinationKeyword"},
-        {FindingCode::kKeywordMistyped, Grade::kError, 2, "README.TXT", "", "\" SYSTEMDIR\" is not SYSTEMDIR"}},
+        {FindingCode::kKeywordMistyped, Grade::kError, 2, "README.TXT", "", "\" SYSTEMDIR\" is not SYSTEMDIR"},
+        kMainBesideReadme},
        2},
       {{"a keyword that means nothing", Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,SAME,1,Disk 1,1,Disk 1\r\n"), {kMain}},
-       {{FindingCode::kKeywordUnknown, Grade::kWarning, 2, "README.TXT", "", "\"SAME\" is none of INSTALLDIR"}},
+       {{FindingCode::kKeywordUnknown, Grade::kWarning, 2, "README.TXT", "", "\"SAME\" is none of INSTALLDIR"},
+        kMainBesideReadme},
        1},
       {{"null in lower case as alternative archive",
         Lines("README.TXT=MAIN.ZIP,null,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
@@ -111,27 +123,32 @@ const std::vector<SampleMedium>& SampleMedia() {
        {{FindingCode::kNullMistyped, Grade::kError, 2, "README.TXT", "", "alternativeArchiveName \"null\" is not NULL"},
         {FindingCode::kDiskNeeded, Grade::kWarning, 2, "README.TXT", kOther,
          "needs another disk: null is not in the archive folder, so the user is asked \"Please insert Disk 1 in source "
-         "drive\""}},
+         "drive\""},
+        kMainBesideReadme},
        2},
       {{"seven fields", Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1\r\n"), {kMain}},
-       {{FindingCode::kTooFewFields, Grade::kWarning, 2, "README.TXT", "", "7 fields instead of nine"}},
+       {{FindingCode::kTooFewFields, Grade::kWarning, 2, "README.TXT", "", "7 fields instead of nine"},
+        kMainBesideReadme},
        1},
       {{"ten fields", Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1,more\r\n"), {kMain}},
-       {{FindingCode::kTooManyFields, Grade::kWarning, 2, "README.TXT", "", "10 fields instead of nine"}},
+       {{FindingCode::kTooManyFields, Grade::kWarning, 2, "README.TXT", "", "10 fields instead of nine"},
+        kMainBesideReadme},
        1},
       // The profile functions keep the ';' and what follows in the value.
       {{"a comment after the value",
         Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1,; new monitor 2.1\r\n"),
         {kMain}},
        {{FindingCode::kSemicolonInValue, Grade::kWarning, 2, "README.TXT", "",
-         "the ';' of \"; new monitor 2.1\" is no comment"}},
+         "the ';' of \"; new monitor 2.1\" is no comment"},
+        kMainBesideReadme},
        1},
       {{"a comment in the last field",
         Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1 ; new monitor 2.1\r\n"),
         {kMain}},
        {{FindingCode::kSemicolonInValue, Grade::kWarning, 2, "README.TXT", "",
          "\"; new monitor 2.1\" is no comment: the profile functions take only a line that begins with ';' for one, "
-         "so it is part of the field alternativeDiskLabel"}},
+         "so it is part of the field alternativeDiskLabel"},
+        kMainBesideReadme},
        1},
       {{"no archive name", Lines("README.TXT=,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"), {kMain}},
        {{FindingCode::kNoArchiveName, Grade::kError, 2, "README.TXT", "", "archiveName is empty"}},
@@ -142,18 +159,21 @@ const std::vector<SampleMedium>& SampleMedia() {
         {kMain}},
        {{FindingCode::kDiskNeeded, Grade::kWarning, 2, "FONTS.DAT", "eng, DEU, " + kOther,
          "DISK2.ZIP is not in the archive folder, so the user is asked \"Please insert Disk 2 in source drive\"; "
-         "Cancel ends the run and 1 later key is not installed"}},
+         "Cancel ends the run and 1 later key is not installed"},
+        kMainBesideReadme},
        1},
       {{"a disk number that is no number",
         Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,one,Disk 1,1,Disk 1\r\n"),
         {kMain}},
        {{FindingCode::kNotANumber, Grade::kWarning, 2, "README.TXT", "",
-         "diskNumber \"one\" is not a number: it counts as 0"}},
+         "diskNumber \"one\" is not a number: it counts as 0"},
+        kMainBesideReadme},
        1},
       {{"a label too long for the prompt",
         Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1," + std::string(226, 'L') + ",1,Disk 1\r\n"),
         {kMain}},
-       {{FindingCode::kLabelTooLong, Grade::kWarning, 2, "README.TXT", "", "diskLabel has 226 characters"}},
+       {{FindingCode::kLabelTooLong, Grade::kWarning, 2, "README.TXT", "", "diskLabel has 226 characters"},
+        kMainBesideReadme},
        1},
       {{"an archive path longer than the localiser builds",
         Lines("README.TXT=" + std::string(240, 'A') + ".ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
@@ -165,11 +185,14 @@ const std::vector<SampleMedium>& SampleMedia() {
         Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
               "README.TXT=MAIN.ZIP,NULL,NULL,ENG,SYSTEMDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain}},
-       {{FindingCode::kKeyRepeated, Grade::kWarning, 2, "README.TXT", "", "the key appears 2 times"}},
+       {{FindingCode::kKeyRepeated, Grade::kWarning, 2, "README.TXT", "", "the key appears 2 times"},
+        kMainBesideReadme},
        1},
       {{"a file in no folder", Lines("MISSING.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"), {kMain}},
        {{FindingCode::kNotFound, Grade::kError, 2, "MISSING.TXT", "eng, DEU, " + kOther,
-         "not installed: in no language folder"}},
+         "not installed: in no language folder"},
+        Unasked("DEU\\drv\\PRINTER.DLL, ENG\\drv\\PRINTER.DLL, ENG\\HELP.TXT, DEU\\README.TXT, ENG\\README.TXT, "
+                "ENG\\NT40.INI, ENG\\W95.INI")},
        2},
       {{"an alternative archive in the archive folder",
         Lines("HELP.TXT=MAIN.ZIP,EXTRAS.ZIP,NULL,ENG,INSTALLDIR,1,Disk 1,2,Disk 2\r\n"),
@@ -177,7 +200,10 @@ const std::vector<SampleMedium>& SampleMedia() {
        {{FindingCode::kAlternativePassesOver, Grade::kWarning, 2, "HELP.TXT", "eng",
          "the alternative archive lies in the archive folder and serves the attempt in place of MAIN.ZIP "
          "eng\\HELP.TXT, which is never installed"},
-        {FindingCode::kNotFound, Grade::kError, 2, "HELP.TXT", "eng, DEU, " + kOther, "not installed"}},
+        {FindingCode::kNotFound, Grade::kError, 2, "HELP.TXT", "eng, DEU, " + kOther, "not installed"},
+        Unasked("DEU\\drv\\PRINTER.DLL, ENG\\drv\\PRINTER.DLL, DEU\\README.TXT, ENG\\README.TXT, ENG\\NT40.INI, "
+                "ENG\\W95.INI"),
+        Unasked("DEU\\FONTS.DAT, ENG\\FONTS.DAT")},
        2},
       {{"a damaged archive",
         Lines("README.TXT=BAD.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
@@ -211,13 +237,15 @@ const std::vector<SampleMedium>& SampleMedia() {
         ScriptSaving::kUtf8WithMark},
        {{FindingCode::kUtf8MarkBeforeSection, Grade::kError, 1, "", "",
          "the first line reads \"\xEF\xBB\xBF[Printer]\", so the section Printer is never found and nothing of it is "
-         "installed"}},
+         "installed"},
+        kMainBesideReadme},
        2},
       {{"a UTF-8 byte-order mark in front of a comment",
         "; the driver's files\r\n" + Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain},
         ScriptSaving::kUtf8WithMark},
-       {{FindingCode::kUtf8MarkBeforeOther, Grade::kWarning, 1, "", "", "(harmless while it is no section header)"}},
+       {{FindingCode::kUtf8MarkBeforeOther, Grade::kWarning, 1, "", "", "(harmless while it is no section header)"},
+        kMainBesideReadme},
        1},
       {{"a script saved as UTF-16 LE with its mark, the member's name in the ANSI code page",
         OverviewEntry(kOverviewUtf8, "ANSI.ZIP"),
@@ -243,14 +271,18 @@ const std::vector<SampleMedium>& SampleMedia() {
         ScriptSaving::kUtf16LittleEndian},
        {{FindingCode::kSectionBeyondCodePage, Grade::kError, 1, "", "",
          "which the localiser reads as \"Printer ??\": the installer's call names the section in that code page too, "
-         "and no name in it is the section's, so no call finds the section and nothing of it is installed"}},
+         "and no name in it is the section's, so no call finds the section and nothing of it is installed"},
+        // The section's entries ask for nothing: no call reads them.
+        Unasked("DEU\\drv\\PRINTER.DLL, ENG\\drv\\PRINTER.DLL, DEU\\README.TXT, ENG\\README.TXT, ENG\\NT40.INI, "
+                "ENG\\W95.INI")},
        2},
       {{"a script saved as UTF-16 big-endian",
         Lines("README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
         {kMain},
         ScriptSaving::kUtf16BigEndian},
        {{FindingCode::kUtf16BigEndian, Grade::kError, 0, "", "",
-         "the script is saved as UTF-16 big-endian, whose mark Windows does not recognise"}},
+         "the script is saved as UTF-16 big-endian, whose mark Windows does not recognise"},
+        kMainBesideReadme},
        2},
       {{"a folder level too many in front of the language folders",
         Lines("HELP.TXT=SRC.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"),
@@ -337,7 +369,8 @@ const std::vector<SampleMedium>& SampleMedia() {
       {{"an unzip library that is not ours", Lines(kReadmeEntry), {kMain}, {}, {}, {}, UnzipLibrary::kOfAnotherMaker},
        {{FindingCode::kLibraryWithoutVersion, Grade::kWarning, 0, "", "",
          "\\DUNZIP32.DLL is not ours: it has no version block, which our DUNZIP32.DLL carries; the findings foresee "
-         "our library's answers"}},
+         "our library's answers"},
+        kMainBesideReadme},
        1},
       {{"an unzip library of another maker, its version block in another language and code page",
         Lines(kReadmeEntry),
@@ -348,7 +381,8 @@ const std::vector<SampleMedium>& SampleMedia() {
         UnzipLibrary::kNamingAnotherMaker},
        {{FindingCode::kLibraryNotOurs, Grade::kWarning, 0, "", "",
          "\\DUNZIP32.DLL is not ours: its version block names the maker \"Example Archive Tools Ltd\" and \"Zip "
-         "extraction library\", not ours; the findings foresee our library's answers"}},
+         "extraction library\", not ours; the findings foresee our library's answers"},
+        kMainBesideReadme},
        1},
       {{"a member whose checksum is wrong",
         Lines(kReadmeEntry),
@@ -441,7 +475,8 @@ const std::vector<SampleMedium>& SampleMedia() {
         {kMain}},
        {{FindingCode::kWildcardInArchiveName, Grade::kError, 2, "README.TXT", "",
          "alternativeArchiveName \"*.ZIP\" holds a wildcard: the localiser's existence test passes on any file it "
-         "matches"}},
+         "matches"},
+        kMainBesideReadme},
        // MAIN.ZIP matches, so every attempt asks for *.ZIP and then for the
        // disk: the prompt is told by the entry's finding.
        2},
@@ -452,12 +487,25 @@ const std::vector<SampleMedium>& SampleMedia() {
          "LANG.ZIP has no NLD\\HELP.TXT where other languages have their own copy: the fall-back copy is installed; "
          "near names in the language's folder: NLD\\HLEP.TXT"}},
        1},
+      {{"files no entry asks for: a key misnamed, a readme",
+        "[Printer]\r\nPRNTER.DLL=DRV.ZIP,NULL,drv,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
+        "[Help]\r\nHELP.TXT=DRV.ZIP,NULL,NULL,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n",
+        {{"DRV.ZIP", {"ENG/drv/PRINTER.DLL", "DEU/drv/PRINTER.DLL", "ENG/HELP.TXT", "README.TXT"}}}},
+       {{FindingCode::kNotFound, Grade::kError, 2, "PRNTER.DLL", "eng, DEU, " + kOther, "not installed"},
+        {FindingCode::kMemberUnasked, Grade::kWarning, 2, "PRNTER.DLL", "",
+         "ARC\\DRV.ZIP holds ENG\\drv\\PRINTER.DLL, DEU\\drv\\PRINTER.DLL, which no entry asks for, near "
+         "ENG\\drv\\PRNTER.DLL, DEU\\drv\\PRNTER.DLL, which this entry asks for and the archive lacks"},
+        {FindingCode::kMemberUnasked, Grade::kWarning, 0, "", "",
+         "ARC\\DRV.ZIP holds a file that no entry of the script asks for in any language folder or the fall-back "
+         "folder, so nothing installs it: README.TXT"}},
+       2},
       {{"a disk label with two disk numbers",
         Lines("PRINTER.DLL=MAIN.ZIP,NULL,drv,ENG,INSTALLDIR,1,Disk 1,1,Disk 1\r\n"
               "README.TXT=MAIN.ZIP,NULL,NULL,ENG,INSTALLDIR,2,Disk 1,2,Disk 1\r\n"),
         {kMain}},
        {{FindingCode::kLabelWithNumbers, Grade::kWarning, 3, "README.TXT", "",
-         "disk label \"Disk 1\" goes with disk number 2 here but with 1 in [Printer] PRINTER.DLL"}},
+         "disk label \"Disk 1\" goes with disk number 2 here but with 1 in [Printer] PRINTER.DLL"},
+        Unasked("ENG\\HELP.TXT, ENG\\NT40.INI, ENG\\W95.INI")},
        1},
       {{"two disks, one given by a label no entry writes",
         kTwoDiskScript,

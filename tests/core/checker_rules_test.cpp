@@ -5,6 +5,7 @@
 // JSON reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -27,6 +28,7 @@
 #include "result_words.h"
 #include "script_lines.h"
 #include "section_findings.h"
+#include "unasked_members.h"
 #include "unzip_results.h"
 #include "volume_space.h"
 
@@ -1193,13 +1195,15 @@ TEST(CheckerLanguageFallbacksTest, TellsALanguageThatFallsBackWhereOthersHaveThe
   KeyReport fallbackLanguage = Key("HELP.TXT", KeyFate::kInstalled);
   fallbackLanguage.memberPath = "any\\HELP.TXT";
   fallbackLanguage.attempts = {Missed("any\\HELP.TXT", kExtracted)};
-  const std::vector<ArchiveListing> archives{{"Z:\\ARC\\MAIN.ZIP",
-                                              {{0, "ENG/HELP.TXT", ""},
-                                               {0, "DEU/", ""},
-                                               {0, "DEU/HLEP.TXT", ""},
-                                               {0, "DEU/README.TXT", ""},
-                                               {0, "NLD/README.TXT", ""},
-                                               {0, "ANY/HELP.TXT", ""}}}};
+  std::vector<ArchiveListing> archives{{"Z:\\ARC\\MAIN.ZIP",
+                                        {{0, "ENG/HELP.TXT", ""},
+                                         {0, "DEU/", ""},
+                                         {0, "DEU/HLEP.TXT", ""},
+                                         {0, "DEU/README.TXT", ""},
+                                         {0, "NLD/README.TXT", ""},
+                                         {0, "ANY/HELP.TXT", ""}}}};
+  // The rules ask the listing's files by folder, as a check indexes them.
+  IndexListing(&archives.front(), kLatin1);
   const struct {
     const char* name;
     std::vector<LanguageRun> runs;
@@ -1234,7 +1238,7 @@ TEST(CheckerLanguageFallbacksTest, TellsALanguageThatFallsBackWhereOthersHaveThe
     SCOPED_TRACE(row.name);
     const SectionReport section{"Printer", row.runs};
     std::vector<Finding> findings;
-    FindLanguageFallbacks(section, archives, kLatin1, &findings);
+    FindLanguageFallbacks(section, archives, &findings);
     std::vector<std::string> languages;
     for (const Finding& finding : findings) {
       EXPECT_EQ(IdOf(finding), "MC308");
@@ -1389,6 +1393,223 @@ TEST(CheckerDisksNotNamedTest, TellsADiskGivenThatNoEntryNames) {
         FindingMessage(findings.front()).find("the disk \"" + row.disk + "\" given with --disk is named by no entry"),
         std::string::npos)
         << Described(findings);
+  }
+}
+
+TEST(CheckerUnaskedMembersTest, TellsTheFilesNoEntryAsksForOnTheEntryTheirNameIsNear) {
+  const std::string printer = "PRINTER.DLL=DRIVER.ZIP,NULL,drv,ENG,INSTALLDIR,1,D,1,D";
+  const std::vector<ListedName> driver{
+      {0, "ENG/", ""}, {0, "ENG/drv/", ""}, {0, "ENG/drv/PRINTER.DLL", ""}, {0, "DEU/drv/PRINTER.DLL", ""}};
+  const auto with = [&](std::vector<ListedName> more) {
+    std::vector<ListedName> names = driver;
+    names.insert(names.end(), more.begin(), more.end());
+    return names;
+  };
+  const auto entry = [](const std::string& line) {
+    const std::size_t equals = line.find('=');
+    return ScriptEntry{"Printer", line.substr(0, equals), line.substr(equals + 1)};
+  };
+  std::vector<ListedName> many = driver;
+  for (int i = 10; i < 22; ++i) many.push_back({0, "ENG/OLD" + std::to_string(i) + ".TXT", ""});
+  const Finding toldAsFallback = MakeFinding(
+      FindingCode::kLanguageFallsBack, "printer", "printer.dll",
+      {TextFact(FactKey::kArchive, "driver.zip"), TextFact(FactKey::kMember, "DEU\\drv\\PRINTER.DLL")}, {"deu"});
+  const Finding folderLevel =
+      MakeFinding(FindingCode::kFolderLevelTooMany, "Printer", "",
+                  {TextFact(FactKey::kArchive, "DRIVER.ZIP"), TextFact(FactKey::kStoredName, "src/ENG/drv/PRINTER.DLL"),
+                   TextFact(FactKey::kMember, "ENG\\drv\\PRINTER.DLL"), TextFact(FactKey::kFolderLevel, "src/")});
+  const Finding decomposed = MakeFinding(FindingCode::kMemberDecomposed, "Printer",
+                                         "\xDC"
+                                         "BER.TXT",
+                                         {TextFact(FactKey::kArchive, "DRIVER.ZIP"),
+                                          TextFact(FactKey::kStoredName,
+                                                   "ENG/\xDC"
+                                                   "BER.TXT"),
+                                          TextFact(FactKey::kMember,
+                                                   "ENG\\\xDC"
+                                                   "BER.TXT")},
+                                         {"eng"});
+  struct Expected {
+    std::string key;       // empty: the medium as a whole
+    std::string members;   // the list, ", " between its names
+    std::string askedFor;  // likewise; empty: no near name
+    long long count;
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> entries;  // of [Printer]
+    std::vector<ListedName> driver;    // DRIVER.ZIP's names
+    std::vector<Finding> earlier;      // the findings made before
+    std::vector<Expected> expected;
+    std::string message;  // a part of the first finding's
+  } cases[] = {
+      /* 0 */
+      {"every file asked for, folders no files", {printer}, driver, {}, {}, ""},
+      /* 1 */
+      {"a readme and a forgotten file, near no missing member",
+       {printer},
+       with({{0, "README.TXT", ""}, {0, "ENG/drv/PORT.DLL", ""}}),
+       {},
+       {{"", "README.TXT, ENG\\drv\\PORT.DLL", "", 2}},
+       "Z:\\DISK1\\DRIVER.ZIP holds 2 files that no entry of the script asks for in any language folder or the "
+       "fall-back folder, so nothing installs them: README.TXT, ENG\\drv\\PORT.DLL"},
+      /* 2 */
+      {"a member misnamed in one language's folder",
+       {printer},
+       {{0, "ENG/drv/PRINTER.DLL", ""}, {0, "DEU/drv/PRINTR.DLL", ""}},
+       {},
+       {{"PRINTER.DLL", "DEU\\drv\\PRINTR.DLL", "DEU\\drv\\PRINTER.DLL", 1}},
+       "Z:\\DISK1\\DRIVER.ZIP holds DEU\\drv\\PRINTR.DLL, which no entry asks for, near DEU\\drv\\PRINTER.DLL, which "
+       "this entry asks for and the archive lacks: most likely the member or the key is misnamed"},
+      /* 3 */
+      {"the same, told already by the language's fallback",
+       {printer},
+       {{0, "ENG/drv/PRINTER.DLL", ""}, {0, "DEU/drv/PRINTR.DLL", ""}},
+       {toldAsFallback},
+       {},
+       ""},
+      /* 4 */
+      {"a key misnamed: every language's copy near it",
+       {"PRNTER.DLL=DRIVER.ZIP,NULL,drv,ENG,INSTALLDIR,1,D,1,D"},
+       driver,
+       {},
+       {{"PRNTER.DLL", "ENG\\drv\\PRINTER.DLL, DEU\\drv\\PRINTER.DLL", "ENG\\drv\\PRNTER.DLL, DEU\\drv\\PRNTER.DLL",
+         2}},
+       ""},
+      /* 5 */
+      {"letter case and either separator, as the unzip library compares",
+       {printer},
+       {{0, "eng\\drv\\printer.dll", ""}, {0, "Deu/DRV/Printer.Dll", ""}},
+       {},
+       {},
+       ""},
+      /* 6 */
+      {"a name stored as UTF-8, asked for in the ANSI code page",
+       {printer,
+        "\xDC"
+        "BER.TXT=DRIVER.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D"},
+       with({{kFlagUtf8Name,
+              "ENG/\xC3\x9C"
+              "BER.TXT",
+              ""}}),
+       {},
+       {},
+       ""},
+      /* 7 */
+      {"a fall-back folder below a first-level folder",
+       {printer, "README.TXT=DRIVER.ZIP,NULL,NULL,base\\eng,INSTALLDIR,1,D,1,D"},
+       with({{0, "base/eng/README.TXT", ""}}),
+       {},
+       {},
+       ""},
+      /* 8 */
+      {"the alternative archive's member asked for only by an entry that names it",
+       {printer, "FONTS.DAT=DRIVER.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D",
+        "HELP.TXT=EXTRAS.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D"},
+       driver,
+       {},
+       {{"", "ENG\\FONTS.DAT", "", 1}},
+       "Z:\\DISK2\\EXTRAS.ZIP holds a file that no entry of the script asks for in any language folder or the "
+       "fall-back folder, so nothing installs it: ENG\\FONTS.DAT"},
+      /* 9 */
+      {"an entry naming the alternative archive asks in it",
+       {printer, "FONTS.DAT=DRIVER.ZIP,extras.zip,NULL,ENG,INSTALLDIR,1,D,2,E"},
+       driver,
+       {},
+       {},
+       ""},
+      /* 10 */
+      {"a folder longer than a language code is none",
+       {printer, "README.TXT=DRIVER.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D"},
+       with({{0, "ENG/README.TXT", ""}, {0, "ALONGFOLDERNAMEOF20C/README.TXT", ""}}),
+       {},
+       {{"", "ALONGFOLDERNAMEOF20C\\README.TXT", "", 1}},
+       ""},
+      /* 11 */
+      {"many files: the first ten named, the count tells them all",
+       {printer},
+       many,
+       {},
+       {{"",
+         "ENG\\OLD10.TXT, ENG\\OLD11.TXT, ENG\\OLD12.TXT, ENG\\OLD13.TXT, ENG\\OLD14.TXT, ENG\\OLD15.TXT, "
+         "ENG\\OLD16.TXT, ENG\\OLD17.TXT, ENG\\OLD18.TXT, ENG\\OLD19.TXT",
+         "", 12}},
+       "so nothing installs them: ENG\\OLD10.TXT, ENG\\OLD11.TXT, ENG\\OLD12.TXT, ENG\\OLD13.TXT, ENG\\OLD14.TXT, "
+       "ENG\\OLD15.TXT, ENG\\OLD16.TXT, ENG\\OLD17.TXT, ENG\\OLD18.TXT, ENG\\OLD19.TXT and 2 more"},
+      /* 12 */
+      {"behind a folder level too many, told already",
+       {printer},
+       {{0, "src/ENG/drv/PRINTER.DLL", ""}, {0, "src/DEU/drv/PRINTER.DLL", ""}},
+       {folderLevel},
+       {},
+       ""},
+      /* 13 */
+      {"the same without the folder level's finding",
+       {printer},
+       {{0, "src/ENG/drv/PRINTER.DLL", ""}, {0, "src/DEU/drv/PRINTER.DLL", ""}},
+       {},
+       {{"PRINTER.DLL", "src\\ENG\\drv\\PRINTER.DLL, src\\DEU\\drv\\PRINTER.DLL", "src\\drv\\PRINTER.DLL", 2}},
+       ""},
+      /* 14 */
+      {"a name stored decomposed, told already",
+       {printer,
+        "\xDC"
+        "BER.TXT=DRIVER.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D"},
+       with({{kFlagUtf8Name,
+              "ENG/U\xCC\x88"
+              "BER.TXT",
+              ""}}),
+       {decomposed},
+       {},
+       ""},
+      /* 15 */
+      {"the same without the decomposed name's finding",
+       {printer,
+        "\xDC"
+        "BER.TXT=DRIVER.ZIP,NULL,NULL,ENG,INSTALLDIR,1,D,1,D"},
+       with({{kFlagUtf8Name,
+              "ENG/U\xCC\x88"
+              "BER.TXT",
+              ""}}),
+       {},
+       {{"\xDC"
+         "BER.TXT",
+         "ENG\\U?BER.TXT",
+         "ENG\\\xDC"
+         "BER.TXT",
+         1}},
+       ""},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    std::vector<ScriptEntry> entries;
+    for (const std::string& line : row.entries) entries.push_back(entry(line));
+    // As a check lists them: the archives an entry names.
+    std::vector<ArchiveListing> archives{{"Z:\\DISK1\\DRIVER.ZIP", row.driver, "DRIVER.ZIP"}};
+    const bool extrasNamed = std::any_of(row.entries.begin(), row.entries.end(), [](const std::string& line) {
+      return FolderKey(line).find("EXTRAS.ZIP") != std::string::npos;
+    });
+    if (extrasNamed) archives.push_back({"Z:\\DISK2\\EXTRAS.ZIP", {{0, "ENG/FONTS.DAT", ""}}, "EXTRAS.ZIP"});
+    for (ArchiveListing& listing : archives) IndexListing(&listing, kLatin1);
+    std::vector<Finding> findings = row.earlier;
+    FindUnaskedMembers(entries, archives, kLatin1, &findings);
+    findings.erase(findings.begin(), findings.begin() + static_cast<std::ptrdiff_t>(row.earlier.size()));
+    ASSERT_EQ(findings.size(), row.expected.size()) << Described(findings);
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+      const Finding& finding = findings[i];
+      const Expected& expected = row.expected[i];
+      EXPECT_EQ(IdOf(finding), "MC309");
+      EXPECT_EQ(finding.grade, Grade::kWarning);
+      EXPECT_EQ(finding.section, expected.key.empty() ? "" : "Printer");
+      EXPECT_EQ(finding.key, expected.key);
+      EXPECT_TRUE(finding.languages.empty());
+      EXPECT_EQ(NameList(FactTexts(finding, FactKey::kMembers)), expected.members);
+      EXPECT_EQ(NameList(FactTexts(finding, FactKey::kAskedFor)), expected.askedFor);
+      EXPECT_EQ(FindFact(finding, FactKey::kAskedFor) != nullptr, !expected.askedFor.empty());
+      EXPECT_EQ(FactNumber(finding, FactKey::kCount), expected.count);
+    }
+    if (findings.empty()) continue;
+    EXPECT_NE(FindingMessage(findings.front()).find(row.message), std::string::npos) << Described(findings);
   }
 }
 

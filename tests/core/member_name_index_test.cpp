@@ -13,11 +13,6 @@
 
 namespace {
 
-StoredName StoredOf(const ListedName& listed) {
-  return {listed.flags, reinterpret_cast<const std::uint8_t*>(listed.name.data()), listed.name.size(),
-          reinterpret_cast<const std::uint8_t*>(listed.extra.data()), listed.extra.size()};
-}
-
 // The place of the first name that fits, among the candidates or all names.
 template <typename Fits>
 std::size_t First(const std::vector<std::uint32_t>& candidates, Fits fits) {

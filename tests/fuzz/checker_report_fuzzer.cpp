@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "allowed_findings.h"
+#include "checker_paths.h"
 #include "checker_script_text.h"
 #include "checker_text_stand_ins.h"
 #include "json_reader.h"
@@ -218,7 +219,8 @@ ListedName ListedNameFor(const std::string& memberPath, FuzzedDataProvider& data
   return {flags, name, Rarely(data) ? data.ConsumeRandomLengthString(24) : ""};
 }
 
-// The names of every archive an attempt missed in, as the check lists them.
+// The names of every archive an attempt missed in, under its name in the
+// archive folder: the check lists every archive named, these the rules ask most.
 void ListMissedArchives(const LanguageRun& run, FuzzedDataProvider& data, std::vector<ArchiveListing>* listings) {
   for (const KeyReport& key : run.keys) {
     for (const AttemptRecord& attempt : key.attempts) {
@@ -226,7 +228,7 @@ void ListMissedArchives(const LanguageRun& run, FuzzedDataProvider& data, std::v
       bool listed = false;
       for (const ArchiveListing& listing : *listings) listed = listed || listing.path == attempt.archiveRead;
       if (listed) continue;
-      ArchiveListing listing{attempt.archiveRead, {}};
+      ArchiveListing listing{attempt.archiveRead, {}, LastComponent(attempt.archiveRead)};
       const int count = data.ConsumeIntegralInRange(0, 6);
       for (int i = 0; i < count; ++i) listing.names.push_back(ListedNameFor(attempt.memberPath, data));
       listings->push_back(std::move(listing));
@@ -290,6 +292,8 @@ MediumReport ModelOf(const std::string& script, const TextConversions& conversio
       ListMissedArchives(run, data, &report.archives);
       section.runs.push_back(std::move(run));
     }
+    // Every entry asks for its members; each section here is one the script holds.
+    for (const ScriptValue& value : section.values) report.entries.push_back({section.name, value.key, value.value});
   }
   return report;
 }
