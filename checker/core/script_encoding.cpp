@@ -33,10 +33,12 @@ bool ReadsAsUtf8(const std::string& text) {
 Fact CodePageFact(const TextConversions& conversions) { return NumberFact(FactKey::kCodePage, conversions.codePage); }
 
 // Each line whose UTF-8 bytes the localiser reads one by one in the ANSI code
-// page, with the names it will use.
-void FindUtf8Lines(const std::string& text, const TextConversions& conversions, std::vector<Finding>* findings) {
+// page, with the names it will use; none of the lines before firstRead, which
+// Windows never reads.
+void FindUtf8Lines(const std::string& text, const TextConversions& conversions, std::size_t firstRead,
+                   std::vector<Finding>* findings) {
   for (const ScriptLine& line : LinesOf(text)) {
-    if (IsAscii(line.text)) continue;
+    if (line.number < firstRead || IsAscii(line.text)) continue;
     const auto meant = [&](const std::string& read) {
       std::string ansi;
       conversions.fromUtf8(read, &ansi);
@@ -163,6 +165,17 @@ void FindNamesBeyondCodePage(const std::string& text, const TextConversions& con
   }
 }
 
+// The line of the text's second header, past every line if it has none.
+std::size_t SecondHeaderLine(const std::string& text) {
+  bool first = true;
+  for (const ScriptLine& line : LinesOf(text)) {
+    if (!line.header) continue;
+    if (!first) return line.number;
+    first = false;
+  }
+  return static_cast<std::size_t>(-1);
+}
+
 }  // namespace
 
 ScriptEncoding EncodingOf(const std::string& bytes) {
@@ -178,7 +191,7 @@ void FindEncodingProblems(const std::string& bytes, const TextConversions& conve
     case ScriptEncoding::kAnsi:
       return;
     case ScriptEncoding::kUtf8WithoutMark:
-      FindUtf8Lines(bytes, conversions, findings);
+      FindUtf8Lines(bytes, conversions, 1, findings);
       return;
     case ScriptEncoding::kUtf16LittleEndian:
       FindNamesBeyondCodePage(Utf8OfUtf16LittleEndian(bytes.substr(2)), conversions, findings);
@@ -193,11 +206,14 @@ void FindEncodingProblems(const std::string& bytes, const TextConversions& conve
   const std::string text = bytes.substr(3);
   const std::string firstLine = bytes.substr(0, bytes.find_first_of("\r\n"));
   ScriptLine first;
-  Finding mark = ParseLine(firstLine.substr(3), &first) && first.header
+  const bool hidesSection = ParseLine(firstLine.substr(3), &first) && first.header;
+  Finding mark = hidesSection
                      ? MakeFinding(FindingCode::kUtf8MarkBeforeSection, first.section, "",
                                    {TextFact(FactKey::kWritten, firstLine)})
                      : MakeFinding(FindingCode::kUtf8MarkBeforeOther, "", "", {TextFact(FactKey::kWritten, firstLine)});
   mark.line = 1;
   findings->push_back(std::move(mark));
-  if (ReadsAsUtf8(text)) FindUtf8Lines(text, conversions, findings);
+  // Windows never reads the hidden header's lines, so how it would read their
+  // UTF-8 is no consequence: the mark's finding says what becomes of them.
+  if (ReadsAsUtf8(text)) FindUtf8Lines(text, conversions, hidesSection ? SecondHeaderLine(text) : 1, findings);
 }

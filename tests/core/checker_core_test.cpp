@@ -164,21 +164,32 @@ TEST(CheckerScriptEncodingTest, FindsWhatWindowsMakesOfTheBytes) {
       {"UTF-8 mark in front of a comment",
        "\xEF\xBB\xBF; files\r\n[Printer]\r\n",
        {{FindingCode::kUtf8MarkBeforeOther, "", "", 1, "the first line reads \"\xEF\xBB\xBF; files\" (harmless"}}},
+      // Windows never reads the lines of the section the mark hides, so none is
+      // looked for under its UTF-8 name: the mark's finding is their only one.
       /* 7 */
-      {"UTF-8 mark and a UTF-8 key",
+      {"UTF-8 mark and a UTF-8 key of the section it hides",
        std::string("\xEF\xBB\xBF[Printer]\r\n") + kOverviewUtf8 + "=A.ZIP\r\n",
-       {{FindingCode::kUtf8MarkBeforeSection, "Printer", "", 1, "the section Printer is never found"},
-        {FindingCode::kSavedAsUtf8, "Printer", kOverviewUtf8, 2, "is looked for and installed as"}}},
+       {{FindingCode::kUtf8MarkBeforeSection, "Printer", "", 1, "the section Printer is never found"}}},
       /* 8 */
-      {"UTF-16 LE within the code page", Utf16LittleEndian(u"[Printer]\r\n\u00DCbersicht.txt=A.ZIP\r\n"), {}},
+      {"UTF-8 mark before a UTF-8 section name, a UTF-8 key in the hidden and in the next section",
+       std::string("\xEF\xBB\xBF[Dr\xC3\xA9"
+                   "ck]\r\n") +
+           kOverviewUtf8 + "=A.ZIP\r\n\r\n[Printer]\r\n" + kOverviewUtf8 + "=A.ZIP\r\n",
+       {{FindingCode::kUtf8MarkBeforeSection,
+         "Dr\xC3\xA9"
+         "ck",
+         "", 1, "is never found"},
+        {FindingCode::kSavedAsUtf8, "Printer", kOverviewUtf8, 5, "is looked for and installed as"}}},
       /* 9 */
+      {"UTF-16 LE within the code page", Utf16LittleEndian(u"[Printer]\r\n\u00DCbersicht.txt=A.ZIP\r\n"), {}},
+      /* 10 */
       {"UTF-16 LE key beyond the code page",
        Utf16LittleEndian(u"[Printer]\r\n\u6587\u66F8.txt=A.ZIP\r\nREADME.TXT=A.ZIP\r\n"),
        {{FindingCode::kKeyBeyondCodePage, "Printer", "??.txt", 2,
          "the ANSI code page (1252) lacks characters of the key (U+6587 U+66F8), which the localiser reads as "
          "\"??.txt\": asked for by that name, the script gives no value, so the entry is skipped and the file is not "
          "installed"}}},
-      /* 10 */
+      /* 11 */
       {"UTF-16 LE value and section beyond the code page",
        Utf16LittleEndian(u"[\u0141\u00F3d\u017A]\r\nA.TXT=A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,\u0141\u00F3d\u017A\r\n"),
        {{FindingCode::kSectionBeyondCodePage,
@@ -194,7 +205,7 @@ TEST(CheckerScriptEncodingTest, FindsWhatWindowsMakesOfTheBytes) {
          "of the value (U+0141 U+017A in diskLabel), which the localiser reads as \"A.ZIP,NULL,NULL,ENG,INSTALLDIR,1,"
          "?\xF3"
          "d?\""}}},
-      /* 11 */
+      /* 12 */
       {"UTF-16 big-endian",
        std::string("\xFE\xFF\0[", 4),
        {{FindingCode::kUtf16BigEndian, "", "", 0,
