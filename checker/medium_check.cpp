@@ -472,8 +472,8 @@ void GatherSections(const CheckRequest& request, const std::string& scriptPath, 
   std::vector<Language> languages;
   if (request.languages.empty()) {
     const std::vector<ScriptEntry> chosen =
-        request.sections.empty() ? std::vector<ScriptEntry>() : EntriesOf(scriptPath, values, sections);
-    languages = LanguagesOf(ArchivesNamed(request, request.sections.empty() ? report->entries : chosen), archives);
+        request.sections.empty() ? report->entries : EntriesOf(scriptPath, values, sections);
+    languages = LanguagesOf(ArchivesNamed(request, chosen), archives);
   } else {
     for (const std::string& code : request.languages) languages.push_back({code, false});
   }
